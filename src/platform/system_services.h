@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDate>
+#include <QSize>
+#include <QString>
+#include <Qt>
+
+// Today's local date.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDate today() const = 0;
+};
+
+// The primary screen's size in pixels.
+class Screen {
+public:
+    virtual ~Screen() = default;
+    virtual QSize primarySize() const = 0;
+};
+
+// The live keyboard state, read at the moment it is asked for.
+class Keyboard {
+public:
+    virtual ~Keyboard() = default;
+    virtual Qt::KeyboardModifiers modifiers() const = 0;
+};
+
+// Facts about the running program file.
+class ProgramFile {
+public:
+    virtual ~ProgramFile() = default;
+    virtual QString filePath() const = 0; // full path of the running program file
+};
