@@ -11,7 +11,7 @@
 enum class RegistryRoot { ClassesRoot, CurrentUser, LocalMachine };
 enum class RegistryAccess { Read, AllAccess };
 
-// An open key. Writes are stored when the key is closed (destroyed) or flush() is called.
+// An open key. Each write is stored at once; a write that can't be stored throws and changes nothing.
 class RegistryKey {
 public:
     virtual ~RegistryKey() = default;
@@ -23,15 +23,18 @@ public:
     virtual void writeString(const QString& name, const QString& value) = 0;
     virtual void writeDword(const QString& name, std::uint32_t value) = 0;
     // Opens or creates a subkey below this key; nullptr when that is not possible.
-    virtual std::unique_ptr<RegistryKey> openSubkey(const QString& path, RegistryAccess access, bool create) = 0;
-    virtual void flush() = 0; // throws Failure when the store can't be written
+    virtual std::unique_ptr<RegistryKey> openSubkey(const QString& path, RegistryAccess access,
+                                                    bool create) = 0;
+    virtual void flush() = 0; // nothing is pending after a write; kept for callers that close keys explicitly
 };
 
 class Registry {
 public:
     virtual ~Registry() = default;
     // Opens (or with `create`, creates) the key; nullptr when it is missing or access is denied.
-    virtual std::unique_ptr<RegistryKey> openKey(RegistryRoot root, const QString& path, RegistryAccess access,
-                                                 bool create) = 0;
-    bool keyExists(RegistryRoot root, const QString& path) { return openKey(root, path, RegistryAccess::Read, false) != nullptr; }
+    virtual std::unique_ptr<RegistryKey> openKey(RegistryRoot root, const QString& path,
+                                                 RegistryAccess access, bool create) = 0;
+    bool keyExists(RegistryRoot root, const QString& path) {
+        return openKey(root, path, RegistryAccess::Read, false) != nullptr;
+    }
 };
