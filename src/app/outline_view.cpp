@@ -1,0 +1,36 @@
+#include "app/outline_view.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+
+OutlineView::OutlineView(QWidget* parent) : QTreeView(parent) {
+    setHeaderHidden(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Every row has the same height, which keeps scrolling through a million nodes instant.
+    setUniformRowHeights(true);
+    setIndentation(24);
+    setRootIsDecorated(true);
+    setFrameShape(QFrame::NoFrame);
+    // F2 belongs to the rename command; a click on the selected node edits it in place.
+    setEditTriggers(QAbstractItemView::SelectedClicked);
+    setFont(QFont(QStringLiteral("Tahoma"), 12));
+
+    // Keep the selection as visible when the focus is elsewhere (in the preview, for instance).
+    QPalette keepSelection = palette();
+    for (const auto role : {QPalette::Highlight, QPalette::HighlightedText})
+        keepSelection.setColor(QPalette::Inactive, role, keepSelection.color(QPalette::Active, role));
+    setPalette(keepSelection);
+}
+
+void OutlineView::setContextMenu(QMenu* menu) {
+    m_contextMenu = menu;
+}
+
+void OutlineView::contextMenuEvent(QContextMenuEvent* event) {
+    if (!m_contextMenu)
+        return QTreeView::contextMenuEvent(event);
+    // popup() rather than exec(): the menu's commands run from the event loop like any other.
+    m_contextMenu->popup(event->globalPos());
+    event->accept();
+}
