@@ -1,0 +1,170 @@
+#include "core/file_failure.h"
+#include "core/med_format.h"
+#include "core/outline_builder.h"
+#include "core/utf8_validation.h"
+#include "platform/legacy_codepage.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <bit>
+#include <cstring>
+
+namespace {
+
+// Node texts are addressed by 32-bit offsets; the outline's own pool needs room after the file.
+constexpr qint64 LargestFile = 0x7FFFFFFF;
+
+bool startsWith(const PodArray<char>& bytes, QByteArrayView mark) {
+    return bytes.size() >= std::size_t(mark.size()) &&
+           std::memcmp(bytes.data(), mark.data(), mark.size()) == 0;
+}
+
+// Where a line ends: the first CR or LF from `p`, else `end`. Text rarely holds bytes below 0x0E,
+// so eight bytes at a time are tested for one and only candidates are looked at.
+const char* findLineBreak(const char* p, const char* end) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t Ones = 0x0101010101010101ull;
+        constexpr std::uint64_t HighBits = 0x8080808080808080ull;
+        while (end - p >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, 8);
+            // The lowest flagged byte is exactly the first one below 0x0E (borrows run upwards).
+            const std::uint64_t low = (word - 0x0E * Ones) & ~word & HighBits;
+            if (!low) {
+                p += 8;
+                continue;
+            }
+            p += std::countr_zero(low) / 8;
+            if (*p == '\r' || *p == '\n')
+                return p;
+            ++p;
+        }
+    }
+    while (p < end && *p != '\r' && *p != '\n')
+        ++p;
+    return p;
+}
+
+// A bound for the number of lines, close enough to size the node storage in one go.
+qsizetype estimateLines(const char* p, const char* end) {
+    const char breakChar = std::memchr(p, '\n', end - p) ? '\n' : '\r';
+    qsizetype lines = 1;
+    while ((p = static_cast<const char*>(std::memchr(p, breakChar, end - p)))) {
+        ++lines;
+        ++p;
+    }
+    return lines;
+}
+
+QString levelFailure(qsizetype level, const char* text, qsizetype length) {
+    return QStringLiteral("Invalid level (%1) for item \"%2\"")
+        .arg(level)
+        .arg(QString::fromUtf8(text, length));
+}
+
+// Builds the outline from UTF-8 text [begin, end) of `text`; the nodes reference those bytes.
+MedReadResult buildOutline(PodArray<char> text, qsizetype begin, qsizetype end) {
+    const char* const base = text.data();
+    const char* p = base + begin;
+    const char* const stop = base + end;
+    OutlineBuilder builder(std::move(text), p < stop ? estimateLines(p, stop) : 0);
+    QString failure;
+    while (p < stop) {
+        const char* lineEnd = findLineBreak(p, stop);
+        const char* textStart = p;
+        while (textStart < lineEnd && (*textStart == '\t' || *textStart == ' '))
+            ++textStart;
+        const qsizetype level = textStart - p;
+        // The first line is top-level whatever its indent; every other line may go at most one
+        // level deeper than the line before it.
+        if (builder.lastDepth() >= 0 && level > builder.lastDepth() + 1) {
+            failure = levelFailure(level, textStart, lineEnd - textStart);
+            break;
+        }
+        builder.appendFileText(builder.lastDepth() < 0 ? 0 : int(level), textStart - base,
+                               lineEnd - textStart);
+        p = lineEnd;
+        if (p < stop)
+            p += (*p == '\r' && p + 1 < stop && p[1] == '\n') ? 2 : 1;
+    }
+    return {builder.finish(), failure};
+}
+
+PodArray<char> toUtf8(QStringView text) {
+    QStringEncoder encoder(QStringEncoder::Utf8);
+    PodArray<char> utf8(std::size_t(encoder.requiredSpace(text.size())));
+    utf8.resize(std::size_t(encoder.appendToBuffer(utf8.data(), text) - utf8.data()));
+    return utf8;
+}
+
+MedReadResult buildFromDecoded(QString text) {
+    const qsizetype nul = text.indexOf(QChar(0));
+    if (nul >= 0)
+        text.truncate(nul);
+    PodArray<char> utf8 = toUtf8(text);
+    const qsizetype size = qsizetype(utf8.size());
+    return buildOutline(std::move(utf8), 0, size);
+}
+
+qsizetype textEnd(const PodArray<char>& bytes, qsizetype begin) {
+    if (begin >= qsizetype(bytes.size()))
+        return qsizetype(bytes.size());
+    const void* nul = std::memchr(bytes.data() + begin, 0, bytes.size() - begin);
+    return nul ? static_cast<const char*>(nul) - bytes.data() : qsizetype(bytes.size());
+}
+
+MedReadResult readMedContent(PodArray<char> bytes, const QString& fileName) {
+    if (startsWith(bytes, "\xEF\xBB\xBF")) {
+        const qsizetype end = textEnd(bytes, 3);
+        const qsizetype bad = firstInvalidUtf8(QByteArrayView(bytes.data() + 3, end - 3));
+        if (bad >= 0) {
+            throw Failure(QStringLiteral("File \"%1\" is marked as UTF-8 but is not valid UTF-8 "
+                                         "(a broken character at byte %2); it was not opened.")
+                              .arg(fullPathForMessage(fileName))
+                              .arg(bad + 3));
+        }
+        return buildOutline(std::move(bytes), 3, end);
+    }
+    const bool littleEndian = startsWith(bytes, "\xFF\xFE");
+    if (littleEndian || startsWith(bytes, "\xFE\xFF")) {
+        QStringDecoder decoder(littleEndian ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        return buildFromDecoded(decoder.decode(QByteArrayView(bytes.data() + 2, bytes.size() - 2)));
+    }
+    const qsizetype end = textEnd(bytes, 0);
+    const QByteArrayView content(bytes.data(), end);
+    if (legacyTextIsUtf8(content))
+        return buildOutline(std::move(bytes), 0, end);
+    return buildFromDecoded(decodeLegacyText(content));
+}
+
+} // namespace
+
+MedReadResult readMedFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw fileFailure(QStringLiteral("Cannot open file"), path, file.errorString());
+    const qint64 size = file.size();
+    if (size > LargestFile)
+        throw fileFailure(QStringLiteral("Cannot open file"), path, QStringLiteral("The file is too large."));
+    // Read straight into the block the nodes will reference: no second copy of the file.
+    PodArray<char> bytes(std::size_t(qMax<qint64>(size, 0)));
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const qint64 got = file.read(bytes.data() + filled, qint64(bytes.size() - filled));
+        if (got < 0)
+            throw fileFailure(QStringLiteral("Cannot read file"), path, file.errorString());
+        if (got == 0)
+            break;
+        filled += std::size_t(got);
+    }
+    bytes.resize(filled);
+    return readMedContent(std::move(bytes), path);
+}
+
+MedReadResult readMedBytes(QByteArray bytes, const QString& fileName) {
+    PodArray<char> content;
+    content.append(bytes.constData(), std::size_t(bytes.size()));
+    bytes = {};
+    return readMedContent(std::move(content), fileName);
+}

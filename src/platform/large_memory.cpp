@@ -1,0 +1,49 @@
+#include "platform/large_memory.h"
+
+#include <QtGlobal>
+#include <cstdlib>
+#include <new>
+
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+
+namespace {
+// Below this a block comes from the ordinary heap: huge pages would only waste memory.
+constexpr std::size_t HugePageWorthy = std::size_t(4) << 20;
+} // namespace
+
+void* allocateLarge(std::size_t bytes) {
+    if (bytes < HugePageWorthy) {
+        void* block = std::malloc(bytes ? bytes : 1);
+        if (!block)
+            throw std::bad_alloc();
+        return block;
+    }
+    void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED)
+        throw std::bad_alloc();
+    madvise(block, bytes, MADV_HUGEPAGE); // only advice: the block works the same without it
+    return block;
+}
+
+void releaseLarge(void* block, std::size_t bytes) {
+    if (bytes < HugePageWorthy)
+        std::free(block);
+    else if (block)
+        munmap(block, bytes);
+}
+
+#else
+
+void* allocateLarge(std::size_t bytes) {
+    void* block = std::malloc(bytes ? bytes : 1);
+    if (!block)
+        throw std::bad_alloc();
+    return block;
+}
+
+void releaseLarge(void* block, std::size_t) {
+    std::free(block);
+}
+
+#endif

@@ -1,0 +1,47 @@
+#include "platform/legacy_codepage.h"
+
+#include "core/utf8_validation.h"
+
+#include <QStringDecoder>
+#include <QtGlobal>
+
+#ifdef Q_OS_WIN
+
+bool legacyTextIsUtf8(QByteArrayView) {
+    return false;
+}
+
+// Qt's system codec on Windows is the active ANSI code page.
+QString decodeLegacyText(QByteArrayView bytes) {
+    return QStringDecoder(QStringDecoder::System).decode(bytes);
+}
+
+#else
+
+namespace {
+
+// Windows-1252 bytes 0x80..0x9F; the rest of the page equals Latin-1. The five undefined bytes
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D) keep their own value, a C1 control.
+constexpr char16_t Windows1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+} // namespace
+
+bool legacyTextIsUtf8(QByteArrayView bytes) {
+    return isValidUtf8(bytes);
+}
+
+QString decodeLegacyText(QByteArrayView bytes) {
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    for (const char byte : bytes) {
+        const auto code = static_cast<unsigned char>(byte);
+        *out++ = code >= 0x80 && code < 0xA0 ? Windows1252High[code - 0x80] : char16_t(code);
+    }
+    return text;
+}
+
+#endif
