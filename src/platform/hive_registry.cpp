@@ -6,6 +6,15 @@ namespace {
 
 const QStringList kClassesPath{QStringLiteral("Software"), QStringLiteral("Classes")};
 
+// How many keys of the path exist in the hive, from the root down.
+qsizetype existingDepth(const RegistryHive& hive, const QStringList& path) {
+    const RegistryNode* node = &hive.root();
+    qsizetype depth = 0;
+    while (depth < path.size() && (node = node->child(path[depth])))
+        ++depth;
+    return depth;
+}
+
 } // namespace
 
 // An open key: it remembers where it lives and looks its node up at each call, so it always sees
@@ -124,9 +133,13 @@ HiveRegistry::Location HiveRegistry::locate(RegistryRoot root, const QStringList
     if (root != RegistryRoot::ClassesRoot)
         return {root, path};
     const QStringList classesPath = kClassesPath + path;
-    if (hive(RegistryRoot::CurrentUser).find(classesPath))
+    // The key belongs to the user's classes when it, or its nearest existing parent, is there and
+    // not deeper in the machine's: reads see the user's keys first, and subkeys created below a
+    // key of the user's stay with it. Anything else is read from, or created in, the machine's.
+    const qsizetype userDepth = existingDepth(hive(RegistryRoot::CurrentUser), classesPath);
+    const qsizetype machineDepth = existingDepth(hive(RegistryRoot::LocalMachine), classesPath);
+    if (userDepth > kClassesPath.size() && userDepth >= machineDepth)
         return {RegistryRoot::CurrentUser, classesPath};
-    // A key missing from the user's classes is read from, or created in, the machine's.
     return {RegistryRoot::LocalMachine, classesPath};
 }
 

@@ -5,7 +5,7 @@
 
 // The registry over two hives, CurrentUser and LocalMachine, with ClassesRoot as the merged view of
 // their Software\Classes: a key found in the user's wins over the machine's, and a key created
-// under ClassesRoot goes to the machine's unless it already exists in the user's.
+// under ClassesRoot goes to the machine's unless it, or its nearest existing parent, is the user's.
 //
 // Every change is stored at once through store(); a change that cannot be stored leaves the hive as
 // it was. Subclasses decide only where the hives come from and whether a root may be written.
