@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QSplitter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -27,18 +28,27 @@ namespace {
 constexpr int previewHeight = 89;
 constexpr int splitterWidth = 5;
 
+constexpr int unsavedWorkInterval = 60000; // one minute
+constexpr int unsavedMinutesBeforeSideFile = 60;
+
+const QString medFileFilter =
+    QStringLiteral("Med Files|*.med|Text Files|*.med;*.txt;*.inf;*.ini|All Files|*.*");
+
+FileDialogRequest openRequest() {
+    return {QStringLiteral("Open a Med File to Load"), medFileFilter, QStringLiteral("med"), QString()};
+}
+
 FileDialogRequest saveAsRequest(const QDate& today) {
-    return {QStringLiteral("Save Data as a New Med File"),
-            QStringLiteral("Med Files|*.med|Text Files|*.med;*.txt;*.inf;*.ini|All Files|*.*"),
-            QStringLiteral("med"), QStringLiteral("DuvuVizi_") + LongDateText(today)};
+    return {QStringLiteral("Save Data as a New Med File"), medFileFilter, QStringLiteral("med"),
+            QStringLiteral("DuvuVizi_") + LongDateText(today)};
 }
 
 } // namespace
 
 TMainForm::TMainForm(Platform& platform, QString commandLineFile, QWidget* parent)
     : QWidget(parent), tvMedis(new OutlineView), Splitter1(new QSplitter(Qt::Vertical)),
-      mPreview(new QPlainTextEdit), pmMeniu(new MainMenu(this)), m_platform(platform),
-      m_commandLineFile(std::move(commandLineFile)), m_model(new OutlineModel(this)) {
+      mPreview(new QPlainTextEdit), pmMeniu(new MainMenu(this)), Timer1(new QTimer(this)),
+      m_platform(platform), m_commandLineFile(std::move(commandLineFile)), m_model(new OutlineModel(this)) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Nodrix"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
@@ -73,6 +83,11 @@ TMainForm::TMainForm(Platform& platform, QString commandLineFile, QWidget* paren
     move(0, 0);
     Splitter1->setSizes({height() - previewHeight - splitterWidth, previewHeight});
     connectMenu();
+
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    connect(Timer1, &QTimer::timeout, this,
+            [this] { runGuarded(*m_platform.prompts, [this] { Timer1Timer(); }); });
+    Timer1->start(unsavedWorkInterval);
 }
 
 TMainForm::~TMainForm() = default;
@@ -82,7 +97,16 @@ void TMainForm::setSecondaryWindows(const SecondaryWindows& windows) {
 }
 
 void TMainForm::connectMenu() {
-    connect(pmMeniu->item(QStringLiteral("Exit1")), &QAction::triggered, this, &TMainForm::Exit1Click);
+    connectCommand(QStringLiteral("New1"), &TMainForm::New1Click);
+    connectCommand(QStringLiteral("Open1"), &TMainForm::Open1Click);
+    connectCommand(QStringLiteral("Save1"), &TMainForm::Save1Click);
+    connectCommand(QStringLiteral("SaveAs1"), &TMainForm::SaveAs1Click);
+    connectCommand(QStringLiteral("Exit1"), &TMainForm::Exit1Click);
+}
+
+void TMainForm::connectCommand(const QString& itemName, void (TMainForm::*handler)()) {
+    connect(pmMeniu->item(itemName), &QAction::triggered, this,
+            [this, handler] { runGuarded(*m_platform.prompts, [this, handler] { (this->*handler)(); }); });
 }
 
 void TMainForm::LogLine(const QString& text) {
@@ -145,8 +169,63 @@ bool TMainForm::SaveDocumentAs() {
     return true;
 }
 
+void TMainForm::New1Click() {
+    if (m_counters.Total > 0) {
+        switch (m_platform.prompts->question(QStringLiteral("Unsaved data can saved or lost"),
+                                             QStringLiteral("Save changes before starting new file?"))) {
+        case Prompts::Answer::Yes:
+            // A cancelled Save As keeps the outline: a Yes never drops the user's notes.
+            if (!SaveDocument())
+                return;
+            break;
+        case Prompts::Answer::No:
+            break;
+        default:
+            return;
+        }
+    }
+    // The counters stay as they are: the next title refresh still shows the edits not saved.
+    m_document.FilePath.clear();
+    m_document.FileTitle = newFileTitle();
+    setWindowTitle(newFileTitle());
+    m_model->clear();
+}
+
+void TMainForm::Open1Click() {
+    const QString path = m_platform.prompts->openFileName(openRequest());
+    if (!path.isEmpty())
+        LoadOutlineFile(path);
+}
+
+void TMainForm::Save1Click() {
+    SaveDocument();
+}
+
+void TMainForm::SaveAs1Click() {
+    SaveDocumentAs();
+}
+
 void TMainForm::Exit1Click() {
     close();
+}
+
+void TMainForm::Timer1Timer() {
+    if (m_counters.Total > 0)
+        ++m_counters.UnsavedMinutes;
+    // Exactly at the threshold: the count passes it at the next counted tick, so this runs once
+    // per cycle, also when there is no file or the side file could not be written.
+    if (m_counters.UnsavedMinutes != unsavedMinutesBeforeSideFile || m_document.FilePath.isEmpty())
+        return;
+    const QString sideFile = m_document.FilePath + LongDateText(m_platform.clock->today());
+    WriteOutline(sideFile);
+    m_platform.prompts->information(
+        QStringLiteral("Information"),
+        QStringLiteral("There are ") + QString::number(m_counters.Total) +
+            QStringLiteral(
+                " changes made and not saved for 60 minutes,\nIn case of unplanned AFK changes are once "
+                "saved to additional file:\n") +
+            sideFile);
+    ++m_counters.UnsavedMinutes; // past the threshold: no second side file until the next reset
 }
 
 void TMainForm::showEvent(QShowEvent* event) {

@@ -10,6 +10,7 @@ class OutlineModel;
 class OutlineView;
 class QPlainTextEdit;
 class QSplitter;
+class QTimer;
 class TAboutForm;
 class TDebug;
 class TDesignForm;
@@ -56,7 +57,17 @@ public:
     bool SaveDocument();
     bool SaveDocumentAs();
 
+    // Menu handlers. Run from the menu through the command guard, so a failure is shown and the
+    // program goes on; called directly they throw Failure.
+    void New1Click();
+    void Open1Click();
+    void Save1Click();
+    void SaveAs1Click();
     void Exit1Click();
+
+    // Once a minute: after an hour of unsaved changes, one copy goes to a side file beside the
+    // current file ("b.med" + "2013-05-21") and the user is told where.
+    void Timer1Timer();
 
     ChangeCounters& counters() { return m_counters; }
     const DocumentState& document() const { return m_document; }
@@ -67,6 +78,7 @@ public:
     QSplitter* Splitter1;
     QPlainTextEdit* mPreview;
     MainMenu* pmMeniu;
+    QTimer* Timer1;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -80,6 +92,7 @@ private:
     void SaveSettings();
     void placeWindow(const QRect& outerBounds);
     void connectMenu();
+    void connectCommand(const QString& itemName, void (TMainForm::*handler)());
 
     Platform& m_platform;
     const QString m_commandLineFile;
