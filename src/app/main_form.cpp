@@ -85,8 +85,7 @@ TMainForm::TMainForm(Platform& platform, QString commandLineFile, QWidget* paren
     connectMenu();
 
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    connect(Timer1, &QTimer::timeout, this,
-            [this] { runGuarded(*m_platform.prompts, [this] { Timer1Timer(); }); });
+    connect(Timer1, &QTimer::timeout, this, guarded(&TMainForm::Timer1Timer));
     Timer1->start(unsavedWorkInterval);
 }
 
@@ -105,8 +104,11 @@ void TMainForm::connectMenu() {
 }
 
 void TMainForm::connectCommand(const QString& itemName, void (TMainForm::*handler)()) {
-    connect(pmMeniu->item(itemName), &QAction::triggered, this,
-            [this, handler] { runGuarded(*m_platform.prompts, [this, handler] { (this->*handler)(); }); });
+    connect(pmMeniu->item(itemName), &QAction::triggered, this, guarded(handler));
+}
+
+std::function<void()> TMainForm::guarded(void (TMainForm::*handler)()) {
+    return [this, handler] { runGuarded(*m_platform.prompts, [this, handler] { (this->*handler)(); }); };
 }
 
 void TMainForm::LogLine(const QString& text) {

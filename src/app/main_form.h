@@ -4,6 +4,7 @@
 #include "core/document_state.h"
 
 #include <QWidget>
+#include <functional>
 
 class MainMenu;
 class OutlineModel;
@@ -93,6 +94,8 @@ private:
     void placeWindow(const QRect& outerBounds);
     void connectMenu();
     void connectCommand(const QString& itemName, void (TMainForm::*handler)());
+    // The handler run through the command guard: a failure is shown and the program goes on.
+    std::function<void()> guarded(void (TMainForm::*handler)());
 
     Platform& m_platform;
     const QString m_commandLineFile;
