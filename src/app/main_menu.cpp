@@ -1,7 +1,6 @@
 #include "app/main_menu.h"
 
 #include <QAction>
-#include <QFile>
 #include <QHash>
 #include <QIcon>
 
@@ -70,16 +69,16 @@ constexpr MenuEntry menuEntries[] = {
     {Kind::Item, "FullScreen1", "Appearance1", "Full Screen", "F12", true},
 };
 
-// Items with an image take it from the resources by their name; an item whose image is not drawn
-// yet shows none.
+// Items with an image take it from the resources, under their own name.
 QIcon itemIcon(const MenuEntry& entry) {
-    const QString path = QStringLiteral(":/icons/%1.png").arg(QLatin1String(entry.name));
-    return entry.hasIcon && QFile::exists(path) ? QIcon(path) : QIcon();
+    return entry.hasIcon ? QIcon(QStringLiteral(":/icons/%1.png").arg(QLatin1String(entry.name))) : QIcon();
 }
 
 } // namespace
 
 MainMenu::MainMenu(QWidget* parent) : QMenu(parent) {
+    // The images live in the UI library's resources; a static library must register them itself.
+    Q_INIT_RESOURCE(nodrix);
     setObjectName(QStringLiteral("pmMeniu"));
     setToolTipsVisible(true);
 

@@ -15,58 +15,59 @@ struct ExpectedItem {
     const char* caption; // "-" for a separator
     const char* shortcut;
     const char* parent; // the menu that holds it
+    bool icon;
 };
 
 // The whole menu in display order.
 constexpr ExpectedItem expectedItems[] = {
-    {"InsertAbove1", "Insert &Above", "Shift+Ins", "pmMeniu"},
-    {"InsertInside1", "Insert &Inside", "Ins", "pmMeniu"},
-    {"InsertBelow1", "Insert &Below", "Ctrl+Ins", "pmMeniu"},
-    {"N3", "-", "", "pmMeniu"},
-    {"File1", "&File", "", "pmMeniu"},
-    {"New1", "New", "", "File1"},
-    {"Open1", "Open", "Ctrl+O", "File1"},
-    {"N5", "-", "", "File1"},
-    {"Save1", "Save", "Ctrl+S", "File1"},
-    {"SaveAs1", "Save As...", "", "File1"},
-    {"N4", "-", "", "File1"},
-    {"AboutNodrix1", "About Nodrix", "", "File1"},
-    {"InstallNodrix1", "Install Nodrix", "", "File1"},
-    {"Exit1", "Exit", "F4", "File1"},
-    {"N1", "-", "", "pmMeniu"},
-    {"Rename1", "&Rename", "F2", "pmMeniu"},
-    {"Delete1", "&Delete", "Del", "pmMeniu"},
-    {"WithSelected1", "&With Selected", "", "pmMeniu"},
-    {"ExpandNodes1", "Expand Nodes", "F1", "WithSelected1"},
-    {"CollapseNodes1", "Collapse Nodes", "F3", "WithSelected1"},
-    {"N9", "-", "", "WithSelected1"},
-    {"SearchOnline1", "Search Online", "F8", "WithSelected1"},
-    {"OpenURL1", "Open URL", "F9", "WithSelected1"},
-    {"N8", "-", "", "WithSelected1"},
-    {"MakeDateStamp1", "Make DateStamp", "F10", "WithSelected1"},
-    {"RemoveDateStamp1", "Remove DateStamp", "F11", "WithSelected1"},
-    {"N11", "-", "", "WithSelected1"},
-    {"MoveUp1", "Move Ctrl+Up", "", "WithSelected1"},
-    {"MoveDown1", "Move Ctrl+Down", "", "WithSelected1"},
-    {"MakeParentCtrlLeft1", "To Parent Ctrl+Left", "", "WithSelected1"},
-    {"N2", "-", "", "pmMeniu"},
-    {"Appearance1", "Appearance", "", "pmMeniu"},
-    {"More1", "More", "", "Appearance1"},
-    {"White1", "White", "", "More1"},
-    {"Fruit1", "Fruit", "", "More1"},
-    {"Black1", "Black", "", "More1"},
-    {"BlueXP1", "BlueXP", "", "More1"},
-    {"Unix1", "Unix", "", "More1"},
-    {"N12", "-", "", "More1"},
-    {"IncreaseIndent1", "Indent size +", "Ctrl+F7", "More1"},
-    {"DecreaseIndent1", "Indent size -", "Ctrl+F6", "More1"},
-    {"N7", "-", "", "Appearance1"},
-    {"FontsColors1", "Fonts && Colors", "", "Appearance1"},
-    {"extsize1", "Text size +", "F7", "Appearance1"},
-    {"extsize2", "Text size -", "F6", "Appearance1"},
-    {"N10", "-", "", "Appearance1"},
-    {"OnTop1", "On Top", "F5", "Appearance1"},
-    {"FullScreen1", "Full Screen", "F12", "Appearance1"},
+    {"InsertAbove1", "Insert &Above", "Shift+Ins", "pmMeniu", true},
+    {"InsertInside1", "Insert &Inside", "Ins", "pmMeniu", true},
+    {"InsertBelow1", "Insert &Below", "Ctrl+Ins", "pmMeniu", true},
+    {"N3", "-", "", "pmMeniu", false},
+    {"File1", "&File", "", "pmMeniu", true},
+    {"New1", "New", "", "File1", true},
+    {"Open1", "Open", "Ctrl+O", "File1", true},
+    {"N5", "-", "", "File1", false},
+    {"Save1", "Save", "Ctrl+S", "File1", true},
+    {"SaveAs1", "Save As...", "", "File1", true},
+    {"N4", "-", "", "File1", false},
+    {"AboutNodrix1", "About Nodrix", "", "File1", true},
+    {"InstallNodrix1", "Install Nodrix", "", "File1", true},
+    {"Exit1", "Exit", "F4", "File1", true},
+    {"N1", "-", "", "pmMeniu", false},
+    {"Rename1", "&Rename", "F2", "pmMeniu", true},
+    {"Delete1", "&Delete", "Del", "pmMeniu", true},
+    {"WithSelected1", "&With Selected", "", "pmMeniu", true},
+    {"ExpandNodes1", "Expand Nodes", "F1", "WithSelected1", true},
+    {"CollapseNodes1", "Collapse Nodes", "F3", "WithSelected1", true},
+    {"N9", "-", "", "WithSelected1", false},
+    {"SearchOnline1", "Search Online", "F8", "WithSelected1", true},
+    {"OpenURL1", "Open URL", "F9", "WithSelected1", true},
+    {"N8", "-", "", "WithSelected1", false},
+    {"MakeDateStamp1", "Make DateStamp", "F10", "WithSelected1", true},
+    {"RemoveDateStamp1", "Remove DateStamp", "F11", "WithSelected1", true},
+    {"N11", "-", "", "WithSelected1", false},
+    {"MoveUp1", "Move Ctrl+Up", "", "WithSelected1", false},
+    {"MoveDown1", "Move Ctrl+Down", "", "WithSelected1", false},
+    {"MakeParentCtrlLeft1", "To Parent Ctrl+Left", "", "WithSelected1", false},
+    {"N2", "-", "", "pmMeniu", false},
+    {"Appearance1", "Appearance", "", "pmMeniu", true},
+    {"More1", "More", "", "Appearance1", false},
+    {"White1", "White", "", "More1", false},
+    {"Fruit1", "Fruit", "", "More1", false},
+    {"Black1", "Black", "", "More1", false},
+    {"BlueXP1", "BlueXP", "", "More1", false},
+    {"Unix1", "Unix", "", "More1", false},
+    {"N12", "-", "", "More1", false},
+    {"IncreaseIndent1", "Indent size +", "Ctrl+F7", "More1", false},
+    {"DecreaseIndent1", "Indent size -", "Ctrl+F6", "More1", false},
+    {"N7", "-", "", "Appearance1", false},
+    {"FontsColors1", "Fonts && Colors", "", "Appearance1", true},
+    {"extsize1", "Text size +", "F7", "Appearance1", true},
+    {"extsize2", "Text size -", "F6", "Appearance1", true},
+    {"N10", "-", "", "Appearance1", false},
+    {"OnTop1", "On Top", "F5", "Appearance1", true},
+    {"FullScreen1", "Full Screen", "F12", "Appearance1", true},
 };
 
 // Item names in display order, each submenu followed by its own items.
@@ -113,8 +114,10 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("shortcut");
         QTest::addColumn<QString>("parent");
+        QTest::addColumn<bool>("icon");
         for (const ExpectedItem& item : expectedItems)
-            QTest::newRow(item.name) << item.name << item.caption << item.shortcut << item.parent;
+            QTest::newRow(item.name) << item.name << item.caption << item.shortcut << item.parent
+                                     << item.icon;
     }
     void items() {
         QFETCH(QString, name);
@@ -126,6 +129,7 @@ private slots:
             QCOMPARE(item->text(), caption);
         QTEST(item->shortcut().toString(QKeySequence::PortableText), "shortcut");
         QTEST(menuHolding(&menu, item)->objectName(), "parent");
+        QTEST(!item->icon().pixmap(16, 16).isNull(), "icon");
     }
 
     void itemDetails() {
