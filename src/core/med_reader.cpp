@@ -46,15 +46,22 @@ const char* findLineBreak(const char* p, const char* end) {
     return p;
 }
 
-// A bound for the number of lines, close enough to size the node storage in one go.
-qsizetype estimateLines(const char* p, const char* end) {
-    const char breakChar = std::memchr(p, '\n', end - p) ? '\n' : '\r';
-    qsizetype lines = 1;
-    while ((p = static_cast<const char*>(std::memchr(p, breakChar, end - p)))) {
-        ++lines;
-        ++p;
+// The number of LF bytes, eight at a time: it sizes the node storage before the lines are read.
+qsizetype countLineFeeds(const char* p, const char* end) {
+    constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7Full;
+    qsizetype count = 0;
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        word ^= 0x0A0A0A0A0A0A0A0Aull; // LF bytes become zero
+        // The high bit of each byte that is zero, and of no other (no carries between bytes);
+        // the multiplication adds those bits up in the top byte.
+        const std::uint64_t zeros = ~(((word & Low7) + Low7) | word | Low7);
+        count += qsizetype(((zeros >> 7) * 0x0101010101010101ull) >> 56);
     }
-    return lines;
+    for (; p < end; ++p)
+        count += *p == '\n';
+    return count;
 }
 
 QString levelFailure(qsizetype level, const char* text, qsizetype length) {
@@ -68,13 +75,14 @@ MedReadResult buildOutline(PodArray<char> text, qsizetype begin, qsizetype end) 
     const char* const base = text.data();
     const char* p = base + begin;
     const char* const stop = base + end;
-    OutlineBuilder builder(std::move(text), p < stop ? estimateLines(p, stop) : 0);
+    // Lines end in LF in nearly every file; other files only make the storage grow as it fills.
+    OutlineBuilder builder(std::move(text), countLineFeeds(p, stop) + 1);
     QString failure;
     while (p < stop) {
-        const char* lineEnd = findLineBreak(p, stop);
         const char* textStart = p;
-        while (textStart < lineEnd && (*textStart == '\t' || *textStart == ' '))
+        while (textStart < stop && (*textStart == '\t' || *textStart == ' '))
             ++textStart;
+        const char* lineEnd = findLineBreak(textStart, stop);
         const qsizetype level = textStart - p;
         // The first line is top-level whatever its indent; every other line may go at most one
         // level deeper than the line before it.

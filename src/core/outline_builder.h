@@ -17,7 +17,11 @@ public:
 
     // Appends a node at `depth` (0 .. lastDepth() + 1) whose text is `length` bytes of the file
     // text from `offset`.
-    void appendFileText(int depth, qsizetype offset, qsizetype length);
+    void appendFileText(int depth, qsizetype offset, qsizetype length) {
+        Outline::Node& node = m_outline.m_nodes[appendNode(depth)];
+        node.textOffset = std::uint32_t(offset);
+        node.textLength = std::uint32_t(length);
+    }
     // Appends a node at `depth` (0 .. lastDepth() + 1) with its own text.
     void append(int depth, QStringView text);
 
@@ -25,7 +29,18 @@ public:
     Outline finish();
 
 private:
-    NodeId appendNode(int depth);
+    // While building, childCount counts the children seen so far; finish() lays out the lists.
+    NodeId appendNode(int depth) {
+        Q_ASSERT(depth >= 0 && depth <= lastDepth() + 1);
+        const NodeId parent = depth == 0 ? m_outline.root() : m_path[std::size_t(depth) - 1];
+        const NodeId id = NodeId(m_outline.m_nodes.size());
+        const std::uint32_t row = m_outline.m_nodes[parent].childCount++;
+        m_outline.m_nodes.push_back(Outline::Node{0, 0, parent, row, 0, 0, 0});
+        ++m_outline.m_count;
+        m_path.resize(std::size_t(depth) + 1);
+        m_path[std::size_t(depth)] = id;
+        return id;
+    }
 
     Outline m_outline;
     std::vector<NodeId> m_path; // the last node and its ancestors, indexed by depth

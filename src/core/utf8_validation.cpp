@@ -1,5 +1,6 @@
 #include "core/utf8_validation.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -40,15 +41,26 @@ qsizetype firstInvalidUtf8(QByteArrayView bytes) {
     const auto* begin = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* end = begin + bytes.size();
     const unsigned char* p = begin;
-    while (p < end) {
-        if (end - p >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, p, 8);
-            if ((word & HighBits) == 0) {
-                p += 8;
-                continue;
-            }
+    while (end - p >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, 8);
+        if ((word & HighBits) == 0) {
+            p += 8;
+            continue;
         }
+        // Jump to the first non-ASCII byte, then take whole sequences while they follow each other.
+        if constexpr (std::endian::native == std::endian::little)
+            p += std::countr_zero(word & HighBits) / 8;
+        while (p < end && *p < 0x80)
+            ++p;
+        while (p < end && *p >= 0x80) {
+            const int length = sequenceLength(p, end);
+            if (length == 0)
+                return p - begin;
+            p += length;
+        }
+    }
+    while (p < end) {
         if (*p < 0x80) {
             ++p;
             continue;

@@ -8,8 +8,14 @@
 #include <sys/mman.h>
 
 namespace {
+constexpr std::size_t HugePage = std::size_t(2) << 20;
 // Below this a block comes from the ordinary heap: huge pages would only waste memory.
-constexpr std::size_t HugePageWorthy = std::size_t(4) << 20;
+constexpr std::size_t HugePageWorthy = HugePage / 2;
+
+// Whole huge pages, so that the system can align the block to them and back all of it with them.
+std::size_t mappedSize(std::size_t bytes) {
+    return (bytes + HugePage - 1) / HugePage * HugePage;
+}
 } // namespace
 
 void* allocateLarge(std::size_t bytes) {
@@ -19,10 +25,11 @@ void* allocateLarge(std::size_t bytes) {
             throw std::bad_alloc();
         return block;
     }
-    void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* block =
+        mmap(nullptr, mappedSize(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (block == MAP_FAILED)
         throw std::bad_alloc();
-    madvise(block, bytes, MADV_HUGEPAGE); // only advice: the block works the same without it
+    madvise(block, mappedSize(bytes), MADV_HUGEPAGE); // only advice: the block works the same without it
     return block;
 }
 
@@ -30,7 +37,7 @@ void releaseLarge(void* block, std::size_t bytes) {
     if (bytes < HugePageWorthy)
         std::free(block);
     else if (block)
-        munmap(block, bytes);
+        munmap(block, mappedSize(bytes));
 }
 
 #else
