@@ -2,14 +2,11 @@
 
 #include "app/command_guard.h"
 #include "app/debug_window.h"
+#include "app/document_commands.h"
 #include "app/main_menu.h"
 #include "app/outline_model.h"
 #include "app/outline_view.h"
-#include "core/caption.h"
-#include "core/date_text.h"
-#include "core/failure.h"
 #include "core/guidance_outline.h"
-#include "core/med_format.h"
 #include "core/run_mode.h"
 #include "integration/integration_state.h"
 #include "platform/platform.h"
@@ -29,32 +26,21 @@ constexpr int previewHeight = 89;
 constexpr int splitterWidth = 5;
 
 constexpr int unsavedWorkInterval = 60000; // one minute
-constexpr int unsavedMinutesBeforeSideFile = 60;
-
-const QString medFileFilter =
-    QStringLiteral("Med Files|*.med|Text Files|*.med;*.txt;*.inf;*.ini|All Files|*.*");
-
-FileDialogRequest openRequest() {
-    return {QStringLiteral("Open a Med File to Load"), medFileFilter, QStringLiteral("med"), QString()};
-}
-
-FileDialogRequest saveAsRequest(const QDate& today) {
-    return {QStringLiteral("Save Data as a New Med File"), medFileFilter, QStringLiteral("med"),
-            QStringLiteral("DuvuVizi_") + LongDateText(today)};
-}
 
 } // namespace
 
 TMainForm::TMainForm(Platform& platform, QString commandLineFile, QWidget* parent)
     : QWidget(parent), tvMedis(new OutlineView), Splitter1(new QSplitter(Qt::Vertical)),
       mPreview(new QPlainTextEdit), pmMeniu(new MainMenu(this)), Timer1(new QTimer(this)),
-      m_platform(platform), m_commandLineFile(std::move(commandLineFile)), m_model(new OutlineModel(this)) {
+      m_platform(platform), m_commandLineFile(std::move(commandLineFile)), m_model(new OutlineModel(this)),
+      m_documents(new DocumentCommands(*m_model, *platform.prompts, *platform.clock, this)) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Nodrix"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     setWindowOpacity(235.0 / 255.0);
 
     m_model->replaceOutline(GuidanceOutline());
+    connect(m_documents, &DocumentCommands::captionChanged, this, &QWidget::setWindowTitle);
     tvMedis->setObjectName(QStringLiteral("tvMedis"));
     tvMedis->setModel(m_model);
     tvMedis->setContextMenu(pmMeniu);
@@ -101,6 +87,8 @@ void TMainForm::connectMenu() {
     connectCommand(QStringLiteral("Save1"), &TMainForm::Save1Click);
     connectCommand(QStringLiteral("SaveAs1"), &TMainForm::SaveAs1Click);
     connectCommand(QStringLiteral("Exit1"), &TMainForm::Exit1Click);
+    connectCommand(QStringLiteral("MakeDateStamp1"), &TMainForm::MakeDateStamp1Click);
+    connectCommand(QStringLiteral("RemoveDateStamp1"), &TMainForm::RemoveDateStamp1Click);
 }
 
 void TMainForm::connectCommand(const QString& itemName, void (TMainForm::*handler)()) {
@@ -116,87 +104,45 @@ void TMainForm::LogLine(const QString& text) {
         m_windows.debug->LogLine(text);
 }
 
+NodeId TMainForm::selectedNode() const {
+    const QModelIndexList selected = tvMedis->selectionModel()->selectedRows();
+    return selected.isEmpty() ? NoNode : m_model->nodeAt(selected.first());
+}
+
+ChangeCounters& TMainForm::counters() {
+    return m_documents->counters();
+}
+
+const DocumentState& TMainForm::document() const {
+    return m_documents->document();
+}
+
 void TMainForm::RefreshTitle() {
-    m_counters.recomputeTotal();
-    setWindowTitle(captionText(m_document.FileTitle, m_counters, m_model->outline().nodeCount()));
+    m_documents->RefreshTitle();
 }
 
 void TMainForm::ResetChangeCounters() {
-    m_counters.clearEdits();
-    RefreshTitle();
-    m_counters.UnsavedMinutes = 0;
-}
-
-void TMainForm::ReadOutline(const QString& path) {
-    MedReadResult read = readMedFile(path); // an unreadable file throws here, the outline untouched
-    m_model->replaceOutline(std::move(read.outline));
-    if (read.failure.isEmpty())
-        return;
-    // Only the part before the broken line is on screen: it is no longer the current file's
-    // content, so a later Save must ask for a name instead of overwriting that file with it.
-    m_document.FilePath.clear();
-    m_document.FileTitle = newFileTitle();
-    throw Failure(read.failure);
-}
-
-void TMainForm::WriteOutline(const QString& path) const {
-    writeMedFile(m_model->outline(), path);
+    m_documents->ResetChangeCounters();
 }
 
 void TMainForm::LoadOutlineFile(const QString& path) {
-    ReadOutline(path);
-    // The path becomes current only once its content is on screen, so a failed read never
-    // makes Save write the old outline over the file that failed.
-    m_document.FilePath = path;
-    m_document.FileTitle = FileTitleOf(path);
-    ResetChangeCounters();
+    m_documents->LoadOutlineFile(path);
 }
 
 bool TMainForm::SaveDocument() {
-    if (m_document.FilePath.isEmpty())
-        return SaveDocumentAs();
-    WriteOutline(m_document.FilePath);
-    ResetChangeCounters();
-    return true;
+    return m_documents->SaveDocument();
 }
 
 bool TMainForm::SaveDocumentAs() {
-    const QString path = m_platform.prompts->saveFileName(saveAsRequest(m_platform.clock->today()));
-    if (path.isEmpty())
-        return false;
-    WriteOutline(path); // a failed write keeps path, title and counters: the outline stays unsaved
-    m_document.FilePath = path;
-    m_document.FileTitle = FileTitleOf(path);
-    ResetChangeCounters();
-    return true;
+    return m_documents->SaveDocumentAs();
 }
 
 void TMainForm::New1Click() {
-    if (m_counters.Total > 0) {
-        switch (m_platform.prompts->question(QStringLiteral("Unsaved data can saved or lost"),
-                                             QStringLiteral("Save changes before starting new file?"))) {
-        case Prompts::Answer::Yes:
-            // A cancelled Save As keeps the outline: a Yes never drops the user's notes.
-            if (!SaveDocument())
-                return;
-            break;
-        case Prompts::Answer::No:
-            break;
-        default:
-            return;
-        }
-    }
-    // The counters stay as they are: the next title refresh still shows the edits not saved.
-    m_document.FilePath.clear();
-    m_document.FileTitle = newFileTitle();
-    setWindowTitle(newFileTitle());
-    m_model->clear();
+    m_documents->newDocument();
 }
 
 void TMainForm::Open1Click() {
-    const QString path = m_platform.prompts->openFileName(openRequest());
-    if (!path.isEmpty())
-        LoadOutlineFile(path);
+    m_documents->openDocument();
 }
 
 void TMainForm::Save1Click() {
@@ -211,23 +157,16 @@ void TMainForm::Exit1Click() {
     close();
 }
 
+void TMainForm::MakeDateStamp1Click() {
+    m_documents->makeDateStamp(selectedNode());
+}
+
+void TMainForm::RemoveDateStamp1Click() {
+    m_documents->removeDateStamp(selectedNode());
+}
+
 void TMainForm::Timer1Timer() {
-    if (m_counters.Total > 0)
-        ++m_counters.UnsavedMinutes;
-    // Exactly at the threshold: the count passes it at the next counted tick, so this runs once
-    // per cycle, also when there is no file or the side file could not be written.
-    if (m_counters.UnsavedMinutes != unsavedMinutesBeforeSideFile || m_document.FilePath.isEmpty())
-        return;
-    const QString sideFile = m_document.FilePath + LongDateText(m_platform.clock->today());
-    WriteOutline(sideFile);
-    m_platform.prompts->information(
-        QStringLiteral("Information"),
-        QStringLiteral("There are ") + QString::number(m_counters.Total) +
-            QStringLiteral(
-                " changes made and not saved for 60 minutes,\nIn case of unplanned AFK changes are once "
-                "saved to additional file:\n") +
-            sideFile);
-    ++m_counters.UnsavedMinutes; // past the threshold: no second side file until the next reset
+    m_documents->unsavedWorkTick();
 }
 
 void TMainForm::showEvent(QShowEvent* event) {
@@ -239,7 +178,6 @@ void TMainForm::showEvent(QShowEvent* event) {
 }
 
 void TMainForm::FormShow() {
-    m_document.FileTitle = newFileTitle();
     m_integrated = IsIntegrated(*m_platform.registry);
 
     const QString programFile = m_platform.programFile->filePath();
@@ -272,20 +210,16 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 }
 
 void TMainForm::FormClose(bool& canClose) {
-    if (m_counters.Total > 0) {
-        switch (m_platform.prompts->question(QStringLiteral("Unsaved data can be saved or lost"),
-                                             QStringLiteral("Save changes and exit?"))) {
-        case Prompts::Answer::Yes:
-            // A cancelled Save As keeps the window open: a Yes never drops the user's notes.
-            canClose = SaveDocument();
-            break;
-        case Prompts::Answer::No:
-            LogLine(QStringLiteral("exiting without saving data."));
-            break;
-        default:
-            canClose = false;
-            break;
-        }
+    switch (m_documents->settleUnsavedChanges(QStringLiteral("Unsaved data can be saved or lost"),
+                                              QStringLiteral("Save changes and exit?"))) {
+    case DocumentCommands::UnsavedChanges::Discarded:
+        LogLine(QStringLiteral("exiting without saving data."));
+        break;
+    case DocumentCommands::UnsavedChanges::Kept:
+        canClose = false; // Cancel, or a save that did not complete: the notes stay on screen
+        break;
+    default:
+        break;
     }
     SaveSettings();
 }

@@ -2,10 +2,12 @@
 
 #include "core/change_counters.h"
 #include "core/document_state.h"
+#include "core/outline.h"
 
 #include <QWidget>
 #include <functional>
 
+class DocumentCommands;
 class MainMenu;
 class OutlineModel;
 class OutlineView;
@@ -30,7 +32,7 @@ struct SecondaryWindows {
 };
 
 // The main window: the outline (tvMedis), the preview (mPreview) and the context menu (pmMeniu).
-// It owns the outline, the document state and the change counters for the whole run.
+// It owns the outline and, through DocumentCommands, the document state and the change counters.
 class TMainForm : public QWidget {
     Q_OBJECT
 public:
@@ -43,35 +45,34 @@ public:
     // Appends a line to the diagnostic log.
     void LogLine(const QString& text);
 
-    // The caption from the counters: recomputes Total first.
+    // The document's operations, kept here under their own names; the logic lives in
+    // DocumentCommands. Those that read or write a file throw Failure when called directly.
     void RefreshTitle();
     void ResetChangeCounters();
-
-    // Replaces the outline with the file's; throws Failure. An unreadable file leaves the outline
-    // as it was; a file broken half-way leaves the nodes read before the broken line.
-    void ReadOutline(const QString& path);
-    void WriteOutline(const QString& path) const; // throws Failure; the old file stays on failure
-    // Reads the file and makes it the current document; throws Failure.
     void LoadOutlineFile(const QString& path);
-    // Each returns true when the outline was written, false when the user cancelled the dialog;
-    // throws Failure when the file can't be written (path, title and counters are then unchanged).
+    // True when the outline was written, false when the user cancelled the dialog.
     bool SaveDocument();
     bool SaveDocumentAs();
 
     // Menu handlers. Run from the menu through the command guard, so a failure is shown and the
-    // program goes on; called directly they throw Failure.
+    // program goes on; called directly they throw Failure. New and Open first offer to save
+    // unsaved changes; a save there that fails is shown at once and stops the command.
     void New1Click();
     void Open1Click();
     void Save1Click();
     void SaveAs1Click();
     void Exit1Click();
+    // The date stamp of the selected node (F10, F11); nothing without a selected node.
+    void MakeDateStamp1Click();
+    void RemoveDateStamp1Click();
 
     // Once a minute: after an hour of unsaved changes, one copy goes to a side file beside the
     // current file ("b.med" + "2013-05-21") and the user is told where.
     void Timer1Timer();
 
-    ChangeCounters& counters() { return m_counters; }
-    const DocumentState& document() const { return m_document; }
+    DocumentCommands& documents() { return *m_documents; }
+    ChangeCounters& counters();
+    const DocumentState& document() const;
     OutlineModel& model() const { return *m_model; }
     bool isIntegrated() const { return m_integrated; }
 
@@ -96,12 +97,12 @@ private:
     void connectCommand(const QString& itemName, void (TMainForm::*handler)());
     // The handler run through the command guard: a failure is shown and the program goes on.
     std::function<void()> guarded(void (TMainForm::*handler)());
+    NodeId selectedNode() const;
 
     Platform& m_platform;
     const QString m_commandLineFile;
     OutlineModel* m_model;
-    DocumentState m_document;
-    ChangeCounters m_counters;
+    DocumentCommands* m_documents;
     SecondaryWindows m_windows;
     bool m_integrated = false;
     bool m_shown = false;

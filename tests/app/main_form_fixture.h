@@ -4,9 +4,26 @@
 #include "app/debug_window.h"
 #include "app/main_form.h"
 #include "app/outline_model.h"
+#include "app/outline_view.h"
+#include "core/file_failure.h"
 #include "fake_platform.h"
 
 #include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+
+// A file's whole content; empty when it can't be read.
+inline QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Whether a failure text names the file by its full path, in quotes, and gives a reason after it.
+inline bool namesFileAndReason(const QString& failure, const QString& path) {
+    const QString named = u'"' + fullPathForMessage(path) + u'"';
+    const qsizetype at = failure.indexOf(named);
+    return at >= 0 && failure.mid(at + named.size()).contains(QRegularExpression(QStringLiteral("\\w{2,}")));
+}
 
 // The program's six windows over fake system services, in one line:
 //     MainFormFixture app;                  // or MainFormFixture app(commandLineFile)
@@ -19,6 +36,14 @@ struct MainFormFixture {
     TMainForm& form() { return *windows.mainForm; }
     QStringList log() const { return windows.debug->lines(); }
     qsizetype nodeCount() { return form().model().outline().nodeCount(); }
+
+    // Shows the main window as the active one, so its shortcut keys reach the outline.
+    void showActive() {
+        form().show();
+        form().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form()));
+        form().tvMedis->setFocus();
+    }
 
     // A file beside the fake program file, holding `bytes`; returns its path.
     QString writeFile(const QString& name, const QByteArray& bytes) {

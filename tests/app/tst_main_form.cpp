@@ -21,11 +21,6 @@ void markIntegrated(MemoryRegistry& registry) {
                      RegistryAccess::AllAccess, true);
 }
 
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 class TestMainForm : public QObject {
@@ -153,11 +148,16 @@ private slots:
         QTest::addColumn<QByteArray>("bytes"); // null: no such file
         QTest::addColumn<QString>("failurePart");
         QTest::addColumn<int>("nodesAfter");
-        QTest::newRow("missing") << "missing.med" << QByteArray() << "missing.med" << 46;
+        QTest::addColumn<QString>("caption");
+        const QString runMode = QStringLiteral("Nodrix - portable mode");
+        QTest::newRow("missing") << "missing.med" << QByteArray() << "No such file or directory" << 46
+                                 << runMode;
         QTest::newRow("broken UTF-8") << "broken.med" << bom + "ok\r\n\xC3\x28\r\n"
-                                      << "broken.med" << 46;
+                                      << "not valid UTF-8" << 46 << runMode;
+        // The first lines are shown, under a caption that names no file.
         QTest::newRow("level jump") << "jump.med" << bom + "a\r\n\t\tb\r\n"
-                                    << "Invalid level (2) for item \"b\"" << 1;
+                                    << "Invalid level (2) for item \"b\"" << 1
+                                    << "New Med File - 0ch : 0ins 0ren 0del 0mov - 1 Nodes";
     }
     void brokenCommandLineFile() {
         QFETCH(QString, fileName);
@@ -171,9 +171,10 @@ private slots:
 
         const QStringList failures = started.fake.prompts->texts(Kind::Failure);
         QCOMPARE(failures.size(), 1);
+        QVERIFY2(namesFileAndReason(failures[0], path), qPrintable(failures[0]));
         QVERIFY2(failures[0].contains(failurePart), qPrintable(failures[0]));
         QTEST(int(started.nodeCount()), "nodesAfter");
-        QCOMPARE(started.form().windowTitle(), "Nodrix - portable mode");
+        QTEST(started.form().windowTitle(), "caption");
         QVERIFY(started.form().document().FilePath.isEmpty());
         QCOMPARE(started.form().counters().Total, 0);
     }
@@ -267,7 +268,11 @@ private slots:
             QCOMPARE(questions[0].title, "Unsaved data can be saved or lost");
             QCOMPARE(questions[0].text, "Save changes and exit?");
         }
-        QTEST(app.fake.prompts->ofKind(Kind::Failure).size() == 1, "failure");
+        QFETCH(bool, failure);
+        const QStringList failures = app.fake.prompts->texts(Kind::Failure);
+        QCOMPARE(failures.size(), failure ? 1 : 0);
+        if (failure)
+            QVERIFY2(namesFileAndReason(failures[0], target), qPrintable(failures[0]));
         const bool discarded = answers == QList<Prompts::Answer>{Prompts::Answer::No};
         QCOMPARE(app.log().last() == "exiting without saving data.", discarded);
 
@@ -278,6 +283,7 @@ private slots:
         } else if (!closed) {
             QCOMPARE(app.form().windowTitle(), captionBefore); // nothing saved, still counted as unsaved
             QCOMPARE(app.form().counters().Total, 1);
+            QCOMPARE(app.form().document().FilePath, current);
         }
     }
 
