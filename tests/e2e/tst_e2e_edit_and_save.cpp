@@ -13,6 +13,11 @@ namespace {
 
 const QByteArray bom = "\xEF\xBB\xBF";
 
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // The program sits at the top of the build folder, next to the tests' folder.
 QString programPath() {
     return QDir(QCoreApplication::applicationDirPath() + "/..").filePath("Nodrix");
@@ -90,16 +95,14 @@ private slots:
         xdotool({"mousemove", "--window", id, "60", "10", "click", "1"});
         QTest::qWait(800);
         xdotool({"click", "1"});
-        QTest::qWait(1200);
+        QTest::qWait(2000); // the editor opens once the double-click interval has passed
         xdotool({"key", "--clearmodifiers", "ctrl+a"});
         xdotool({"type", "--delay", "20", "gamma"});
         xdotool({"key", "Return"});
         QTest::qWait(300);
         xdotool({"key", "ctrl+s"});
-        QTRY_COMPARE_WITH_TIMEOUT(QFile(path).size(), qint64(bom.size() + 14), 5000);
-        QFile saved(path);
-        QVERIFY(saved.open(QIODevice::ReadOnly));
-        QCOMPARE(saved.readAll(), bom + "gamma\r\n\tbeta\r\n");
+        // The renamed text has the old one's length, so wait for the content, not the size.
+        QTRY_COMPARE_WITH_TIMEOUT(fileBytes(path), bom + "gamma\r\n\tbeta\r\n", 10000);
 
         xdotool({"key", "F4"});
         QVERIFY(program.waitForFinished(10000));
