@@ -115,6 +115,11 @@ MedReadResult buildFromDecoded(QString text) {
     return buildOutline(std::move(utf8), 0, size);
 }
 
+Failure notValidIn(const QString& encoding, const QString& fileName, const QString& where) {
+    return Failure(QStringLiteral("File \"%1\" is marked as %2 but is not valid %2%3; it was not opened.")
+                       .arg(fullPathForMessage(fileName), encoding, where));
+}
+
 qsizetype textEnd(const PodArray<char>& bytes, qsizetype begin) {
     if (begin >= qsizetype(bytes.size()))
         return qsizetype(bytes.size());
@@ -126,18 +131,23 @@ MedReadResult readMedContent(PodArray<char> bytes, const QString& fileName) {
     if (startsWith(bytes, "\xEF\xBB\xBF")) {
         const qsizetype end = textEnd(bytes, 3);
         const qsizetype bad = firstInvalidUtf8(QByteArrayView(bytes.data() + 3, end - 3));
-        if (bad >= 0) {
-            throw Failure(QStringLiteral("File \"%1\" is marked as UTF-8 but is not valid UTF-8 "
-                                         "(a broken character at byte %2); it was not opened.")
-                              .arg(fullPathForMessage(fileName))
-                              .arg(bad + 3));
-        }
+        if (bad >= 0)
+            throw notValidIn(QStringLiteral("UTF-8"), fileName,
+                             QStringLiteral(" (a broken character at byte %1)").arg(bad + 3));
         return buildOutline(std::move(bytes), 3, end);
     }
     const bool littleEndian = startsWith(bytes, "\xFF\xFE");
     if (littleEndian || startsWith(bytes, "\xFE\xFF")) {
-        QStringDecoder decoder(littleEndian ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
-        return buildFromDecoded(decoder.decode(QByteArrayView(bytes.data() + 2, bytes.size() - 2)));
+        const QByteArrayView content(bytes.data() + 2, bytes.size() - 2);
+        QString text =
+            QStringDecoder(littleEndian ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE).decode(content);
+        // A lone surrogate or an odd last byte (before any NUL, after which nothing is read) would
+        // otherwise turn into replacement characters that the next save writes back.
+        const qsizetype nul = text.indexOf(QChar(0));
+        const bool oddLastByte = nul < 0 && content.size() % 2 != 0;
+        if (oddLastByte || !QStringView(text).left(nul < 0 ? text.size() : nul).isValidUtf16())
+            throw notValidIn(QStringLiteral("UTF-16"), fileName, QString());
+        return buildFromDecoded(std::move(text));
     }
     const qsizetype end = textEnd(bytes, 0);
     const QByteArrayView content(bytes.data(), end);

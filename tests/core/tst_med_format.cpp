@@ -130,6 +130,9 @@ private slots:
                                    << QStringList{"0|Ωμέγα", "1|b"} << ok;
         QTest::newRow("UTF-16 with NUL")
             << utf16(QString::fromUtf16(u"a\n\tb\0c", 6), true) << QStringList{"0|a", "1|b"} << ok;
+        QTest::newRow("UTF-16 pair, then garbage after NUL")
+            << utf16(QString::fromUtf16(u"\U0001F600\0", 3), true) + QByteArray("\x00\xD8\x01", 3)
+            << QStringList{QString::fromUtf16(u"0|\U0001F600")} << ok;
     }
     void reads() {
         QFETCH(QByteArray, bytes);
@@ -156,6 +159,8 @@ private slots:
         QTest::newRow("overlong") << QByteArray("\xEF\xBB\xBF\xC0\xAF");
         QTest::newRow("surrogate") << QByteArray("\xEF\xBB\xBF\xED\xA0\x80");
         QTest::newRow("beyond U+10FFFF") << QByteArray("\xEF\xBB\xBF\xF4\x90\x80\x80");
+        QTest::newRow("UTF-16 lone surrogate") << QByteArray("\xFF\xFEo\x00\x00\xD8k\x00", 8);
+        QTest::newRow("UTF-16 odd last byte") << QByteArray("\xFE\xFF\x00o\x00", 5);
     }
     void brokenUtf8IsRefused() {
         QFETCH(QByteArray, bytes);
@@ -166,7 +171,7 @@ private slots:
             QVERIFY2(failure.text().contains(
                          QDir::toNativeSeparators(QDir::current().absoluteFilePath("notes.med"))),
                      qPrintable(failure.text()));
-            QVERIFY2(failure.text().contains("not valid UTF-8"), qPrintable(failure.text()));
+            QVERIFY2(failure.text().contains("is not valid UTF-"), qPrintable(failure.text()));
         }
     }
 
