@@ -1,6 +1,7 @@
 // med_bench: times the .med reader and writer and the real program's launch on generated
 // outlines, and prints one table. Run it from a Release build; see README.md.
 #include "child_process.h"
+#include "core/caption.h"
 #include "core/med_format.h"
 #include "outline_generator.h"
 
@@ -28,7 +29,7 @@ struct Row {
     qint64 nodes = 0;
     QString file;
     double fileMb = 0;
-    std::optional<double> floorMs, readMs, writeMs;
+    std::optional<double> floorMs, readMs, writeMs, captionUs;
     std::optional<Launch> launch;
 };
 
@@ -72,6 +73,23 @@ double readMs(const QString& path, qint64 expectedNodes) {
     const MedReadResult result = readMedFile(path);
     const double ms = msSince(start);
     return result.outline.nodeCount() == expectedNodes ? ms : -1;
+}
+
+// The title refresh's text on the loaded outline, in microseconds a call: it must not grow with
+// the outline, since every edit refreshes the title.
+double captionUs(const QString& path) {
+    const MedReadResult result = readMedFile(path);
+    ChangeCounters counters;
+    constexpr int Calls = 10000;
+    qsizetype length = 0;
+    const std::int64_t start = monotonicNs();
+    for (int call = 0; call < Calls; ++call) {
+        counters.Inserted = call;
+        counters.recomputeTotal();
+        length += captionText(QStringLiteral("outline.med"), counters, result.outline.nodeCount()).size();
+    }
+    const double us = msSince(start) * 1000.0 / Calls;
+    return length > 0 ? us : -1;
 }
 
 // Writes what was read to a second file, which must come out the same bytes.
@@ -130,15 +148,16 @@ QString withRatio(const std::optional<double>& ms, const std::optional<double>& 
 }
 
 void printTable(const std::vector<Row>& rows) {
-    std::printf("%-9s %8s %9s %17s %17s %17s %8s\n", "nodes", "file MB", "floor ms", "readMedFile ms",
-                "writeMedFile ms", "launch ms", "peak MB");
+    std::printf("%-9s %8s %9s %17s %17s %17s %8s %11s\n", "nodes", "file MB", "floor ms", "readMedFile ms",
+                "writeMedFile ms", "launch ms", "peak MB", "caption us");
     for (const Row& row : rows) {
         std::printf(
-            "%-9lld %8.1f %9s %17s %17s %17s %8s\n", static_cast<long long>(row.nodes), row.fileMb,
+            "%-9lld %8.1f %9s %17s %17s %17s %8s %11s\n", static_cast<long long>(row.nodes), row.fileMb,
             qPrintable(withRatio(row.floorMs, std::nullopt)), qPrintable(withRatio(row.readMs, row.floorMs)),
             qPrintable(withRatio(row.writeMs, row.floorMs)),
             qPrintable(withRatio(row.launch ? std::optional(row.launch->ms) : std::nullopt, row.floorMs)),
-            qPrintable(row.launch ? QString::number(row.launch->peakMb, 'f', 0) : QStringLiteral("n/a")));
+            qPrintable(row.launch ? QString::number(row.launch->peakMb, 'f', 0) : QStringLiteral("n/a")),
+            qPrintable(row.captionUs ? QString::number(*row.captionUs, 'f', 2) : QStringLiteral("n/a")));
     }
 }
 
@@ -176,6 +195,7 @@ int main(int argc, char* argv[]) {
         row.floorMs = medianInChildren(runs, [&] { return floorMs(row.file); });
         row.readMs = medianInChildren(runs, [&] { return readMs(row.file, row.nodes); });
         row.writeMs = medianInChildren(runs, [&] { return writeMs(row.file, row.file + ".copy"); });
+        row.captionUs = medianInChildren(runs, [&] { return captionUs(row.file); });
         if (!row.readMs || !row.writeMs)
             notes << QStringLiteral("%1: the outline did not read or write back the same").arg(row.nodes);
         rows.push_back(row);
