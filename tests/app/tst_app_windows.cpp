@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QTest>
+#include <QTimer>
 
 class TestAppWindows : public QObject {
     Q_OBJECT
@@ -69,6 +70,22 @@ private slots:
               static_cast<QWidget*>(app.windows.integrate.get()),
               static_cast<QWidget*>(app.windows.design.get())})
             QVERIFY2(!other->isVisible(), qPrintable(other->objectName()));
+    }
+
+    // Closing the main window ends the program even while a secondary window is open.
+    void closingTheMainWindowEndsTheProgram() {
+        MainFormFixture app;
+        app.form().show();
+        for (QWidget* secondary :
+             std::initializer_list<QWidget*>{app.windows.about.get(), app.windows.integrate.get(),
+                                             app.windows.design.get(), app.windows.edit.get()})
+            secondary->show();
+        QTimer::singleShot(0, &app.form(), [&app] { app.form().close(); });
+        QTimer stillRunning;
+        stillRunning.setSingleShot(true);
+        QObject::connect(&stillRunning, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        stillRunning.start(5000);
+        QCOMPARE(QCoreApplication::exec(), 0);
     }
 
     void mainWindowLayout() {
