@@ -4,6 +4,7 @@
 #include "core/caption.h"
 #include "core/med_format.h"
 #include "outline_generator.h"
+#include "strange_inputs.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -161,6 +162,26 @@ void printTable(const std::vector<Row>& rows) {
     }
 }
 
+struct StrangeRow {
+    StrangeInput input;
+    QString file;
+    double fileMb = 0;
+    std::optional<double> readMs, writeMs;
+    std::optional<Launch> launch;
+};
+
+void printStrangeTable(const std::vector<StrangeRow>& rows) {
+    std::printf("\n%-19s %8s %15s %16s %17s %8s\n", "strange input", "file MB", "readMedFile ms",
+                "writeMedFile ms", "launch ms", "peak MB");
+    for (const StrangeRow& row : rows) {
+        std::printf(
+            "%-19s %8.1f %15s %16s %17s %8s\n", qPrintable(row.input.name), row.fileMb,
+            qPrintable(withRatio(row.readMs, std::nullopt)), qPrintable(withRatio(row.writeMs, std::nullopt)),
+            qPrintable(withRatio(row.launch ? std::optional(row.launch->ms) : std::nullopt, std::nullopt)),
+            qPrintable(row.launch ? QString::number(row.launch->peakMb, 'f', 0) : QStringLiteral("n/a")));
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -172,9 +193,10 @@ int main(int argc, char* argv[]) {
                                          "10000,100000,1000000");
     const QCommandLineOption runsOption("runs", "Runs per figure (the median is shown).", "n", "5");
     const QCommandLineOption programOption("program", "The Nodrix binary.", "path", NODRIX_PROGRAM);
+    const QCommandLineOption noStrangeOption("no-strange", "Leave out the table of strange inputs.");
     const QCommandLineOption dirOption("dir", "Folder for the generated files.", "path",
                                        QDir::temp().filePath("nodrix-bench"));
-    parser.addOptions({sizesOption, runsOption, programOption, dirOption});
+    parser.addOptions({sizesOption, runsOption, programOption, dirOption, noStrangeOption});
     parser.process(app);
     const int runs = std::max(1, parser.value(runsOption).toInt());
     const QString program = parser.value(programOption);
@@ -201,6 +223,25 @@ int main(int argc, char* argv[]) {
         rows.push_back(row);
     }
 
+    std::vector<StrangeRow> strangeRows;
+    if (!parser.isSet(noStrangeOption)) {
+        for (const StrangeInput& input : strangeInputs()) {
+            StrangeRow row{input, dir.filePath(input.fileName)};
+            QFile file(row.file);
+            if (!file.open(QIODevice::WriteOnly) || file.write(input.bytes) != input.bytes.size()) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(row.file));
+                return 1;
+            }
+            file.close();
+            row.fileMb = double(input.bytes.size()) / 1e6;
+            row.readMs = medianInChildren(runs, [&] { return readMs(row.file, input.nodes); });
+            row.writeMs = medianInChildren(runs, [&] { return writeMs(row.file, row.file + ".copy"); });
+            if (!row.readMs || !row.writeMs)
+                notes << QStringLiteral("%1: did not read or write back the same").arg(input.name);
+            strangeRows.push_back(row);
+        }
+    }
+
     if (!QFileInfo(program).isExecutable()) {
         notes << QStringLiteral("launch: no program at %1").arg(program);
     } else {
@@ -214,9 +255,17 @@ int main(int argc, char* argv[]) {
                           ? QStringLiteral("%1: caption \"%2\"").arg(row.nodes).arg(row.launch->caption)
                           : QStringLiteral("%1: the program gave no launch report").arg(row.nodes));
         }
+        for (StrangeRow& row : strangeRows) {
+            if (display.ok())
+                row.launch = launchMedian(program, row.file, runs);
+            if (!row.launch)
+                notes << QStringLiteral("%1: the program gave no launch report").arg(row.input.name);
+        }
     }
 
     printTable(rows);
+    if (!strangeRows.empty())
+        printStrangeTable(strangeRows);
     for (const QString& note : notes)
         std::printf("  %s\n", qPrintable(note));
     return 0;

@@ -5,7 +5,9 @@
 #include "app/command_guard.h"
 #include "app/main_form.h"
 #include "app/outline_view.h"
+#include "core/command_line.h"
 #include "platform/platform.h"
+#include "platform/program_arguments.h"
 
 #include <QApplication>
 
@@ -36,26 +38,26 @@ private:
 } // namespace
 
 int runNodrix(int argc, char* argv[]) {
-    NodrixApplication app(argc, argv);
+    // Qt would take arguments such as "-reverse" or "-style x" as options of its own and remove
+    // them; every argument is the program's, so Qt is given the program's name alone.
+    int qtArgc = 1;
+    NodrixApplication app(qtArgc, argv);
     // The title of the error boxes. Set as the application name, not the display name, which
     // the platform would append to every window caption.
     QApplication::setApplicationName(QStringLiteral("Nodrix - Outlinery"));
 
     std::unique_ptr<Platform> platform;
+    int status = 0;
     try {
         platform = makeSystemPlatform();
         app.setPrompts(platform->prompts.get());
-        const QStringList arguments = QApplication::arguments();
-        AppWindows windows(*platform, arguments.size() > 1 ? arguments.at(1) : QString());
+        AppWindows windows(*platform, commandLineFile(programArguments(argc, argv)));
         installBenchHook(windows.mainForm.get(), windows.mainForm->tvMedis->viewport());
         windows.mainForm->show();
         QApplication::exec();
     } catch (...) {
-        if (platform)
-            reportCurrentException(*platform->prompts);
-        else
-            qCritical("Nodrix could not start: the system services are not available.");
+        status = reportFatalException(platform ? platform->prompts.get() : nullptr);
     }
     app.setPrompts(nullptr);
-    return 0;
+    return status;
 }

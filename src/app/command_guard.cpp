@@ -3,6 +3,7 @@
 #include "core/failure.h"
 #include "platform/prompts.h"
 
+#include <QString>
 #include <exception>
 
 bool runGuarded(Prompts& prompts, const std::function<void()>& command) {
@@ -15,15 +16,34 @@ bool runGuarded(Prompts& prompts, const std::function<void()>& command) {
     }
 }
 
-void reportCurrentException(Prompts& prompts) {
+namespace {
+
+// The text of the exception being handled.
+QString currentExceptionText() {
     try {
         throw;
     } catch (const Failure& failure) {
-        prompts.failure(failure.text());
+        return failure.text();
     } catch (const std::exception& exception) {
-        prompts.failure(QString::fromLocal8Bit(exception.what()));
+        return QString::fromLocal8Bit(exception.what());
     } catch (...) {
         // Something that is no exception class still stops the command; it has no text to show.
-        prompts.failure(QString());
+        return QString();
     }
+}
+
+} // namespace
+
+void reportCurrentException(Prompts& prompts) {
+    prompts.failure(currentExceptionText());
+}
+
+int reportFatalException(Prompts* prompts, std::FILE* stream) {
+    const QString text = currentExceptionText();
+    std::fprintf(stream, "Nodrix could not run: %s\n",
+                 text.isEmpty() ? "an unknown failure" : text.toLocal8Bit().constData());
+    std::fflush(stream);
+    if (prompts)
+        prompts->failure(text);
+    return 1;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <functional>
 
 class Prompts;
@@ -13,3 +14,8 @@ bool runGuarded(Prompts& prompts, const std::function<void()>& command);
 
 // Shows the exception being handled in the failure box. Call only inside a catch block.
 void reportCurrentException(Prompts& prompts);
+
+// A failure that stopped the program from starting or running: shown in the failure box when
+// there are prompts to show it, written to `stream` as well, since the box may not be seen (no
+// display, a script). Returns the program's exit status for it, 1. Call only inside a catch block.
+int reportFatalException(Prompts* prompts, std::FILE* stream = stderr);

@@ -9,6 +9,9 @@
 #include "platform/prompts.h"
 #include "platform/system_services.h"
 
+#include <QFileInfo>
+#include <QStandardPaths>
+
 namespace {
 
 constexpr int unsavedMinutesBeforeSideFile = 60;
@@ -16,13 +19,18 @@ constexpr int unsavedMinutesBeforeSideFile = 60;
 const QString medFileFilter =
     QStringLiteral("Med Files|*.med|Text Files|*.med;*.txt;*.inf;*.ini|All Files|*.*");
 
-FileDialogRequest openRequest() {
-    return {QStringLiteral("Open a Med File to Load"), medFileFilter, QStringLiteral("med"), QString()};
+FileDialogRequest openRequest(const QString& folder) {
+    return {QStringLiteral("Open a Med File to Load"), medFileFilter, QStringLiteral("med"), QString(),
+            folder};
 }
 
-FileDialogRequest saveAsRequest(const QDate& today) {
+FileDialogRequest saveAsRequest(const QDate& today, const QString& folder) {
     return {QStringLiteral("Save Data as a New Med File"), medFileFilter, QStringLiteral("med"),
-            QStringLiteral("DuvuVizi_") + LongDateText(today)};
+            QStringLiteral("DuvuVizi_") + LongDateText(today), folder};
+}
+
+QString folderOf(const QString& path) {
+    return QFileInfo(path).absolutePath();
 }
 
 } // namespace
@@ -59,14 +67,24 @@ void DocumentCommands::ReadOutline(const QString& path) {
     m_document.FileTitle = newFileTitle();
     RefreshTitle(); // the caption must name no file and count the nodes now shown
     throw fileFailure(QStringLiteral("Cannot read file"), path,
-                      read.failure + QStringLiteral(". Only the lines before it were loaded."));
+                      read.failure +
+                          QStringLiteral(" The file was left as it is; Save asks for a new name."));
 }
 
 void DocumentCommands::WriteOutline(const QString& path) const {
     writeMedFile(m_model.outline(), path);
 }
 
+QString DocumentCommands::dialogFolder() const {
+    if (!m_document.FilePath.isEmpty())
+        return folderOf(m_document.FilePath);
+    if (!m_lastFolder.isEmpty())
+        return m_lastFolder;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
 void DocumentCommands::LoadOutlineFile(const QString& path) {
+    m_lastFolder = folderOf(path);
     ReadOutline(path);
     // The path becomes current only once its content is on screen, so a failed read never
     // makes Save write the old outline over the file that failed.
@@ -84,9 +102,10 @@ bool DocumentCommands::SaveDocument() {
 }
 
 bool DocumentCommands::SaveDocumentAs() {
-    const QString path = m_prompts.saveFileName(saveAsRequest(m_clock.today()));
+    const QString path = m_prompts.saveFileName(saveAsRequest(m_clock.today(), dialogFolder()));
     if (path.isEmpty())
         return false;
+    m_lastFolder = folderOf(path);
     WriteOutline(path); // a failed write keeps path, title and counters: the outline stays unsaved
     m_document.FilePath = path;
     m_document.FileTitle = FileTitleOf(path);
@@ -129,7 +148,7 @@ void DocumentCommands::openDocument() {
                              QStringLiteral("Save changes before opening another file?")) ==
         UnsavedChanges::Kept)
         return;
-    const QString path = m_prompts.openFileName(openRequest());
+    const QString path = m_prompts.openFileName(openRequest(dialogFolder()));
     if (!path.isEmpty())
         LoadOutlineFile(path);
 }

@@ -52,6 +52,10 @@ public:
     // Yes. A failed save is shown here, so the caller only has to stop on Kept.
     UnsavedChanges settleUnsavedChanges(const QString& title, const QString& question);
 
+    // Where the open and save dialogs start: the current file's folder, else the folder of the
+    // last file opened or chosen in this run, else the user's documents folder.
+    QString dialogFolder() const;
+
     void newDocument();
     void openDocument();
     // One minute of the unsaved-work timer.
@@ -73,4 +77,5 @@ private:
     const Clock& m_clock;
     DocumentState m_document;
     ChangeCounters m_counters;
+    QString m_lastFolder; // of the last file opened or chosen in a dialog in this run
 };

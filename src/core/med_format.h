@@ -11,12 +11,14 @@ class QIODevice;
 // The .med outline file: one line per node in pre-order, one TAB per level of nesting.
 // Written as UTF-8 with a byte-order mark and CR LF after every line; an empty outline is an empty
 // file. Read with a byte-order mark as UTF-8 or UTF-16 (LE or BE), without one in the legacy code
-// page (platform/legacy_codepage.h). CR LF, a lone CR and a lone LF all end a line, a NUL ends the
+// page (core/legacy_codepage.h). CR LF, a lone CR and a lone LF all end a line, a NUL ends the
 // text, and each leading TAB or SPACE counts one level.
 
 struct MedReadResult {
     Outline outline;
-    QString failure; // the level-jump text, else empty; `outline` then holds the nodes before it
+    // Why `outline` holds only part of the file, else empty: a level jump (the nodes before it were
+    // read) or a NUL with text after it (the text up to the NUL was read).
+    QString failure;
 };
 
 // Throw Failure when the file can't be opened or read, or its UTF-8 is broken; nothing is built then.

@@ -1,12 +1,13 @@
 #include "core/file_failure.h"
+#include "core/legacy_codepage.h"
 #include "core/med_format.h"
 #include "core/outline_builder.h"
 #include "core/utf8_validation.h"
-#include "platform/legacy_codepage.h"
 
 #include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -65,9 +66,39 @@ qsizetype countLineFeeds(const char* p, const char* end) {
 }
 
 QString levelFailure(qsizetype level, const char* text, qsizetype length) {
-    return QStringLiteral("Invalid level (%1) for item \"%2\"")
+    return QStringLiteral("Invalid level (%1) for item \"%2\". Only the lines before it were loaded.")
         .arg(level)
         .arg(QString::fromUtf8(text, length));
+}
+
+// The line (from 1) on which the text [begin, at) ends, counting lines as the reader cuts them.
+template <typename Char> qsizetype lineNumberAt(const Char* begin, const Char* at) {
+    qsizetype line = 1;
+    for (const Char* p = begin; p < at; ++p) {
+        if (*p == Char('\n') || (*p == Char('\r') && !(p + 1 < at && p[1] == Char('\n'))))
+            ++line;
+    }
+    return line;
+}
+
+// Whether anything but more NULs follows the NUL at `nul`: only then was text left unread.
+template <typename Char> bool textAfterNul(const Char* nul, const Char* end) {
+    return std::any_of(nul, end, [](Char c) { return c != Char(0); });
+}
+
+// A NUL ends the text, as the format says. When text follows it, the outline is only part of the
+// file and the user has to know.
+template <typename Char> QString nulFailure(const Char* begin, const Char* nul, const Char* end) {
+    if (nul >= end || !textAfterNul(nul, end))
+        return {};
+    return QStringLiteral("A NUL character on line %1 ends the text: everything after it was not loaded.")
+        .arg(lineNumberAt(begin, nul));
+}
+
+MedReadResult withNulFailure(MedReadResult result, const QString& nulText) {
+    if (result.failure.isEmpty())
+        result.failure = nulText; // a level jump before the NUL stopped the reading first
+    return result;
 }
 
 // Builds the outline from UTF-8 text [begin, end) of `text`; the nodes reference those bytes.
@@ -107,12 +138,23 @@ PodArray<char> toUtf8(QStringView text) {
 }
 
 MedReadResult buildFromDecoded(QString text) {
+    QString nulText;
     const qsizetype nul = text.indexOf(QChar(0));
-    if (nul >= 0)
+    if (nul >= 0) {
+        const char16_t* begin = reinterpret_cast<const char16_t*>(text.utf16());
+        nulText = nulFailure(begin, begin + nul, begin + text.size());
         text.truncate(nul);
+    }
     PodArray<char> utf8 = toUtf8(text);
     const qsizetype size = qsizetype(utf8.size());
-    return buildOutline(std::move(utf8), 0, size);
+    return withNulFailure(buildOutline(std::move(utf8), 0, size), nulText);
+}
+
+// Builds from UTF-8 bytes [begin, the first NUL) of `bytes`.
+MedReadResult buildFromUtf8(PodArray<char> bytes, qsizetype begin, qsizetype end) {
+    const char* base = bytes.data();
+    const QString nulText = nulFailure(base + begin, base + end, base + bytes.size());
+    return withNulFailure(buildOutline(std::move(bytes), begin, end), nulText);
 }
 
 Failure notValidIn(const QString& encoding, const QString& fileName, const QString& where) {
@@ -134,7 +176,7 @@ MedReadResult readMedContent(PodArray<char> bytes, const QString& fileName) {
         if (bad >= 0)
             throw notValidIn(QStringLiteral("UTF-8"), fileName,
                              QStringLiteral(" (a broken character at byte %1)").arg(bad + 3));
-        return buildOutline(std::move(bytes), 3, end);
+        return buildFromUtf8(std::move(bytes), 3, end);
     }
     const bool littleEndian = startsWith(bytes, "\xFF\xFE");
     if (littleEndian || startsWith(bytes, "\xFE\xFF")) {
@@ -152,8 +194,10 @@ MedReadResult readMedContent(PodArray<char> bytes, const QString& fileName) {
     const qsizetype end = textEnd(bytes, 0);
     const QByteArrayView content(bytes.data(), end);
     if (legacyTextIsUtf8(content))
-        return buildOutline(std::move(bytes), 0, end);
-    return buildFromDecoded(decodeLegacyText(content));
+        return buildFromUtf8(std::move(bytes), 0, end);
+    MedReadResult result = buildFromDecoded(decodeLegacyText(content));
+    const char* base = bytes.data();
+    return withNulFailure(std::move(result), nulFailure(base, base + end, base + bytes.size()));
 }
 
 } // namespace

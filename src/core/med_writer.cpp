@@ -1,8 +1,7 @@
-#include "core/file_failure.h"
+#include "core/atomic_save.h"
 #include "core/med_format.h"
 
 #include <QBuffer>
-#include <QSaveFile>
 #include <cstring>
 #include <memory>
 
@@ -41,14 +40,16 @@ public:
         if (Capacity - m_used >= tabs + length + 2) {
             char* out = m_buffer.get() + m_used;
             std::memset(out, '\t', tabs);
-            std::memcpy(out + tabs, text.data(), length);
+            if (length) // an empty text may have no data at all
+                std::memcpy(out + tabs, text.data(), length);
             out[tabs + length] = '\r';
             out[tabs + length + 1] = '\n';
             m_used += tabs + length + 2;
             return;
         }
         putTabs(tabs);
-        put(text.data(), length);
+        if (length)
+            put(text.data(), length);
         put("\r\n", 2);
     }
     // False when the device refused any of the bytes so far.
@@ -62,7 +63,7 @@ private:
 
     void flush() {
         if (m_ok && m_used)
-            m_ok = m_device.write(m_buffer.get(), qint64(m_used)) == qint64(m_used);
+            m_ok = writeAll(m_device, m_buffer.get(), qint64(m_used));
         m_used = 0;
     }
 
@@ -93,15 +94,5 @@ QByteArray medBytes(const Outline& outline) {
 }
 
 void writeMedFile(const Outline& outline, const QString& path) {
-    const QString action = QStringLiteral("Cannot save file");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw fileFailure(action, path, file.errorString());
-    if (!writeMed(outline, file)) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        throw fileFailure(action, path, reason);
-    }
-    if (!file.commit())
-        throw fileFailure(action, path, file.errorString());
+    saveAtomically(path, [&outline](QIODevice& device) { return writeMed(outline, device); });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/large_memory.h"
+#include "core/large_memory.h"
 
 #include <algorithm>
 #include <cstring>

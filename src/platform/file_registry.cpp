@@ -1,12 +1,12 @@
 #include "platform/file_registry.h"
 
+#include "core/atomic_save.h"
 #include "core/failure.h"
-#include "platform/reg_file_format.h"
+#include "core/reg_file_format.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -85,11 +85,7 @@ void FileRegistry::store(RegistryRoot root, const RegistryHive& changed) {
     const QString folder = QFileInfo(file.path).absolutePath();
     if (!QDir().mkpath(folder))
         throw Failure(QStringLiteral("The folder \"%1\" can't be created.").arg(folder));
-    // Written whole beside the old file and renamed over it, so a failed write keeps the old hive.
-    QSaveFile target(file.path);
-    if (!target.open(QIODevice::WriteOnly) || target.write(writeRegFile(changed)) < 0 || !target.commit())
-        throw Failure(QStringLiteral("The registry file \"%1\" can't be written: %2.")
-                          .arg(file.path, target.errorString()));
+    saveAtomically(file.path, writeRegFile(changed)); // a failed write keeps the old hive
     file.hive = changed;
     file.loaded = true;
     remember(file);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/registry_hive.h"
 #include "platform/registry.h"
-#include "platform/registry_hive.h"
 
 // The registry over two hives, CurrentUser and LocalMachine, with ClassesRoot as the merged view of
 // their Software\Classes: a key found in the user's wins over the machine's, and a key created

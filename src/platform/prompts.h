@@ -3,11 +3,14 @@
 #include <QString>
 
 // What a file dialog is asked to show. An empty result of a dialog means it was cancelled.
+// A save dialog asks before it replaces an existing file, as every desktop's does; the name it
+// returns is one the user agreed to replace.
 struct FileDialogRequest {
     QString title;
     QString filter;        // the program's own form: "Med Files|*.med|Text Files|*.med;*.txt|All Files|*.*"
     QString defaultSuffix; // appended to a typed name without an extension, e.g. "med"
     QString fileName;      // proposed name (save) or empty
+    QString folder;        // the folder the dialog starts in; empty: the platform's choice
 };
 
 // Message boxes and file dialogs. The system implementation shows Qt dialogs; tests script a fake

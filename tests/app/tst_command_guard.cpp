@@ -3,6 +3,7 @@
 #include "fake_prompts.h"
 
 #include <QTest>
+#include <cstdio>
 #include <stdexcept>
 
 class TestCommandGuard : public QObject {
@@ -33,6 +34,35 @@ private slots:
         QTEST(completed, "completed");
         QTEST(prompts.texts(PromptRecord::Kind::Failure), "shown");
         QCOMPARE(prompts.requests.size(), prompts.texts(PromptRecord::Kind::Failure).size());
+    }
+
+    // A failure that stops the program is shown in the box and on standard error, with a non-zero
+    // status; without prompts (the system services failed) standard error still tells.
+    void fatalFailure_data() {
+        QTest::addColumn<bool>("withPrompts");
+        QTest::newRow("box and stream") << true;
+        QTest::newRow("stream only") << false;
+    }
+    void fatalFailure() {
+        QFETCH(bool, withPrompts);
+        FakePrompts prompts;
+        std::FILE* stream = std::tmpfile();
+        QVERIFY(stream);
+        int status = 0;
+        try {
+            throw Failure(QStringLiteral("Cannot open file \"/x.med\". No such file"));
+        } catch (...) {
+            status = reportFatalException(withPrompts ? &prompts : nullptr, stream);
+        }
+        QVERIFY(status != 0);
+        std::rewind(stream);
+        char written[256] = {};
+        QVERIFY(std::fgets(written, sizeof written, stream));
+        std::fclose(stream);
+        QCOMPARE(QString::fromLocal8Bit(written),
+                 "Nodrix could not run: Cannot open file \"/x.med\". No such file\n");
+        QCOMPARE(prompts.texts(PromptRecord::Kind::Failure),
+                 withPrompts ? QStringList{"Cannot open file \"/x.med\". No such file"} : QStringList());
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QDir>
 #include <QPlainTextEdit>
+#include <QStandardPaths>
 #include <QTest>
 
 using Kind = PromptRecord::Kind;
@@ -176,6 +177,13 @@ private slots:
                                       << "is not valid UTF-8";
         QTest::newRow("level jump") << "jump.med" << bom + "a\r\n\t\tb\r\n"
                                     << jumpCaption << "Invalid level (2) for item \"b\"";
+        // Text after a NUL is not read: the part before it is shown, detached from the file.
+        QTest::newRow("NUL, text after it") << "nul.med" << QByteArray("A\r\n\tB\0hidden\r\n\tC\r\nD\r\n", 21)
+                                            << "New Med File - 1ch : 1ins 0ren 0del 0mov - 2 Nodes"
+                                            << "NUL character on line 2";
+        QTest::newRow("NUL, nothing after it") << "nulpad.med" << QByteArray("A\r\n\tB\r\n\0\0", 9)
+                                               << "nulpad.med - 0ch : 0ins 0ren 0del 0mov - 2 Nodes"
+                                               << "";
     }
     void open() {
         QFETCH(QString, chosen);
@@ -209,7 +217,7 @@ private slots:
             QCOMPARE(fileBytes(app.path(chosen)), bytes);
 
         const bool opened = !chosen.isEmpty() && reason.isEmpty();
-        const bool detached = caption == jumpCaption;
+        const bool detached = caption.startsWith(newFileTitle());
         QCOMPARE(app.form().document().FilePath,
                  opened ? app.path(chosen) : (detached ? QString() : app.docPath));
         QCOMPARE(app.form().counters().Total, opened ? 0 : 1);
@@ -284,6 +292,53 @@ private slots:
     }
 
     // F10 and F11 on the selected node of the real view.
+    // The open and save dialogs start in the current file's folder, else in the folder last
+    // used in this run, else in the user's documents folder.
+    void dialogFolders_data() {
+        QTest::addColumn<QString>("before"); // what happened before the dialogs were shown
+        QTest::addColumn<QString>("folder"); // "documents", "program" (the test's folder), "sub"
+        QTest::newRow("nothing opened yet") << ""
+                                            << "documents";
+        QTest::newRow("a file open") << "open sub/a.med"
+                                     << "sub";
+        QTest::newRow("after New") << "open sub/a.med, New"
+                                   << "sub";
+        QTest::newRow("after a read that failed") << "open sub/missing.med"
+                                                  << "sub";
+        QTest::newRow("after a Save As elsewhere, then New") << "open sub/a.med, save as b.med, New"
+                                                             << "program";
+    }
+    void dialogFolders() {
+        QFETCH(QString, before);
+        QFETCH(QString, folder);
+        Session app(false, 0);
+        QVERIFY(QDir(app.fake.programFolder.path()).mkdir("sub"));
+        const QString a = app.writeFile("sub/a.med", docBytes);
+        for (const QString& step : before.split(", ", Qt::SkipEmptyParts)) {
+            if (step.startsWith("open ")) {
+                app.answerDialog(step.mid(5));
+                app.run("Open1");
+            } else if (step.startsWith("save as ")) {
+                app.answerDialog(step.mid(8));
+                app.run("SaveAs1");
+            } else {
+                app.run("New1");
+            }
+        }
+        app.fake.prompts->clear();
+        app.answerDialog("");
+        app.run("Open1");
+        app.answerDialog("");
+        app.run("SaveAs1");
+
+        const QString expected = folder == "documents"
+                                     ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                 : folder == "sub" ? QFileInfo(a).absolutePath()
+                                                   : QFileInfo(app.docPath).absolutePath();
+        QCOMPARE(app.fake.prompts->ofKind(Kind::OpenFile).at(0).request.folder, expected);
+        QCOMPARE(app.fake.prompts->ofKind(Kind::SaveFile).at(0).request.folder, expected);
+    }
+
     void dateStamps_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("key");

@@ -158,6 +158,10 @@ private slots:
         QTest::newRow("level jump") << "jump.med" << bom + "a\r\n\t\tb\r\n"
                                     << "Invalid level (2) for item \"b\"" << 1
                                     << "New Med File - 0ch : 0ins 0ren 0del 0mov - 1 Nodes";
+        QTest::newRow("NUL, text after it")
+            << "nul.med" << QByteArray("A\r\n\tB\0hidden\r\n\tC\r\nD\r\n", 21)
+            << "A NUL character on line 2 ends the text: everything after it was not loaded." << 2
+            << "New Med File - 0ch : 0ins 0ren 0del 0mov - 2 Nodes";
     }
     void brokenCommandLineFile() {
         QFETCH(QString, fileName);
@@ -181,19 +185,30 @@ private slots:
 
     // A file broken half-way leaves part of it on screen; Save must then ask for a name rather
     // than write that part over the file that was current before.
+    void partialReadDetachesTheCurrentFile_data() {
+        QTest::addColumn<QByteArray>("brokenBytes");
+        QTest::addColumn<int>("nodesRead");
+        QTest::newRow("level jump") << bom + "x\r\n\t\ty\r\n" << 1;
+        QTest::newRow("NUL") << QByteArray("A\r\n\tB\0hidden\r\n\tC\r\nD\r\n", 21) << 2;
+    }
     void partialReadDetachesTheCurrentFile() {
+        QFETCH(QByteArray, brokenBytes);
         MainFormFixture app;
         const QByteArray goodBytes = bom + "good\r\n";
         const QString good = app.writeFile(QStringLiteral("good.med"), goodBytes);
-        const QString broken = app.writeFile(QStringLiteral("broken.med"), bom + "x\r\n\t\ty\r\n");
+        const QString broken = app.writeFile(QStringLiteral("broken.med"), brokenBytes);
         app.form().LoadOutlineFile(good);
         QVERIFY_THROWS_EXCEPTION(Failure, app.form().LoadOutlineFile(broken));
-        QCOMPARE(app.nodeCount(), 1);
+        QTEST(int(app.nodeCount()), "nodesRead");
         QVERIFY(app.form().document().FilePath.isEmpty());
 
-        app.fake.prompts->fileNames.enqueue(QString()); // Save As cancelled
-        QVERIFY(!app.form().SaveDocument());
+        // Ctrl+S asks for a name; cancelled, neither file changes.
+        app.showActive();
+        app.fake.prompts->fileNames.enqueue(QString());
+        QTest::keyClick(app.form().tvMedis, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(app.fake.prompts->ofKind(Kind::SaveFile).size(), 1);
         QCOMPARE(fileBytes(good), goodBytes);
+        QCOMPARE(fileBytes(broken), brokenBytes);
     }
 
     void saveDocumentAs() {

@@ -106,17 +106,32 @@ private slots:
             << QByteArray("a\n\tb\n\t\tc\n   ") << QStringList{"0|a", "1|b", "2|c", "3|"} << ok;
         QTest::newRow("several levels up") << QByteArray("a\n\tb\n\t\tc\n\t\t\td\ne")
                                            << QStringList{"0|a", "1|b", "2|c", "3|d", "0|e"} << ok;
-        QTest::newRow("level jump") << QByteArray("\t\ta\r\n\t\tb\r\nc") << QStringList{"0|a"}
-                                    << "Invalid level (2) for item \"b\"";
+        QTest::newRow("level jump")
+            << QByteArray("\t\ta\r\n\t\tb\r\nc") << QStringList{"0|a"}
+            << "Invalid level (2) for item \"b\". Only the lines before it were loaded.";
         QTest::newRow("level jump later")
             << QByteArray("\xEF\xBB\xBFProjects\r\n  Garden\r\n    Buy seeds\r\n")
-            << QStringList{"0|Projects"} << "Invalid level (2) for item \"Garden\"";
+            << QStringList{"0|Projects"}
+            << "Invalid level (2) for item \"Garden\". Only the lines before it were loaded.";
+        // A NUL ends the text; text after it is reported by the line the NUL is on.
+        const QString nulOn2 = "A NUL character on line 2 ends the text: everything after it was not loaded.";
         QTest::newRow("NUL ends the text")
-            << QByteArray("a\n\tb\0\n\t\t\t\tc", 9) << QStringList{"0|a", "1|b"} << ok;
+            << QByteArray("a\n\tb\0\n\t\t\t\tc", 11) << QStringList{"0|a", "1|b"} << nulOn2;
+        QTest::newRow("NUL, CR LF counted once")
+            << QByteArray("a\r\n\tb\0x", 7) << QStringList{"0|a", "1|b"} << nulOn2;
         QTest::newRow("NUL after the mark") << QByteArray("\xEF\xBB\xBF"
                                                           "a\0\xFF\xFE",
                                                           7)
-                                            << QStringList{"0|a"} << ok;
+                                            << QStringList{"0|a"}
+                                            << "A NUL character on line 1 ends the text: everything after "
+                                               "it was not loaded.";
+        QTest::newRow("NUL in Windows-1252")
+            << QByteArray("caf\xE9\n\tx\0y", 9) << QStringList{QString::fromUtf8("0|café"), "1|x"} << nulOn2;
+        QTest::newRow("only NULs after the NUL")
+            << QByteArray("a\n\tb\n\0\0\0", 8) << QStringList{"0|a", "1|b"} << ok;
+        QTest::newRow("level jump before the NUL")
+            << QByteArray("a\n\t\tb\0c", 7) << QStringList{"0|a"}
+            << "Invalid level (2) for item \"b\". Only the lines before it were loaded.";
         QTest::newRow("UTF-8 without mark")
             << QByteArray("Ąžuolas\n\tΩμέγα 漢字") << QStringList{"0|Ąžuolas", "1|Ωμέγα 漢字"} << ok;
         QTest::newRow("Windows-1252 without mark")
@@ -129,10 +144,11 @@ private slots:
         QTest::newRow("UTF-16 BE") << utf16(QStringLiteral("Ωμέγα\r\tb"), false)
                                    << QStringList{"0|Ωμέγα", "1|b"} << ok;
         QTest::newRow("UTF-16 with NUL")
-            << utf16(QString::fromUtf16(u"a\n\tb\0c", 6), true) << QStringList{"0|a", "1|b"} << ok;
+            << utf16(QString::fromUtf16(u"a\n\tb\0c", 6), true) << QStringList{"0|a", "1|b"} << nulOn2;
         QTest::newRow("UTF-16 pair, then garbage after NUL")
             << utf16(QString::fromUtf16(u"\U0001F600\0", 3), true) + QByteArray("\x00\xD8\x01", 3)
-            << QStringList{QString::fromUtf16(u"0|\U0001F600")} << ok;
+            << QStringList{QString::fromUtf16(u"0|\U0001F600")}
+            << "A NUL character on line 1 ends the text: everything after it was not loaded.";
     }
     void reads() {
         QFETCH(QByteArray, bytes);

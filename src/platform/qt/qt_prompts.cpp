@@ -16,13 +16,14 @@ QMessageBox::StandardButton showBox(QMessageBox::Icon icon, const QString& title
     return QMessageBox::StandardButton(box.exec());
 }
 
-// The dialog opens on the first filter; a typed name without an extension gets the default
-// suffix; saving over an existing file is not questioned (the program decides that itself).
+// The dialog opens in the requested folder on the first filter; a typed name without an
+// extension gets the default suffix; the save dialog asks before replacing an existing file.
 QString runFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
     QFileDialog dialog(QApplication::activeWindow(), request.title);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!request.folder.isEmpty())
+        dialog.setDirectory(request.folder);
     const QStringList filters = toQtNameFilters(request.filter);
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/registry_hive.h"
+#include "core/registry_hive.h"
 
 #include <QByteArray>
 

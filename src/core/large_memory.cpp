@@ -1,11 +1,25 @@
-#include "platform/large_memory.h"
+#include "core/large_memory.h"
 
-#include <QtGlobal>
 #include <cstdlib>
 #include <new>
-
-#ifdef Q_OS_LINUX
+#if __has_include(<sys/mman.h>)
 #include <sys/mman.h>
+#endif
+
+namespace {
+
+void* allocateFromHeap(std::size_t bytes) {
+    void* block = std::malloc(bytes ? bytes : 1);
+    if (!block)
+        throw std::bad_alloc();
+    return block;
+}
+
+} // namespace
+
+// Where the system can map memory with a huge-page hint, big blocks are mapped; everywhere else
+// they come from the heap like small ones.
+#ifdef MADV_HUGEPAGE
 
 namespace {
 constexpr std::size_t HugePage = std::size_t(2) << 20;
@@ -19,12 +33,8 @@ std::size_t mappedSize(std::size_t bytes) {
 } // namespace
 
 void* allocateLarge(std::size_t bytes) {
-    if (bytes < HugePageWorthy) {
-        void* block = std::malloc(bytes ? bytes : 1);
-        if (!block)
-            throw std::bad_alloc();
-        return block;
-    }
+    if (bytes < HugePageWorthy)
+        return allocateFromHeap(bytes);
     void* block =
         mmap(nullptr, mappedSize(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (block == MAP_FAILED)
@@ -43,10 +53,7 @@ void releaseLarge(void* block, std::size_t bytes) {
 #else
 
 void* allocateLarge(std::size_t bytes) {
-    void* block = std::malloc(bytes ? bytes : 1);
-    if (!block)
-        throw std::bad_alloc();
-    return block;
+    return allocateFromHeap(bytes);
 }
 
 void releaseLarge(void* block, std::size_t) {

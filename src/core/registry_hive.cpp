@@ -1,4 +1,4 @@
-#include "platform/registry_hive.h"
+#include "core/registry_hive.h"
 
 #include <algorithm>
 

@@ -1,22 +1,8 @@
-#include "platform/legacy_codepage.h"
+#include "core/legacy_codepage.h"
 
 #include "core/utf8_validation.h"
 
 #include <QStringDecoder>
-#include <QtGlobal>
-
-#ifdef Q_OS_WIN
-
-bool legacyTextIsUtf8(QByteArrayView) {
-    return false;
-}
-
-// Qt's system codec on Windows is the active ANSI code page.
-QString decodeLegacyText(QByteArrayView bytes) {
-    return QStringDecoder(QStringDecoder::System).decode(bytes);
-}
-
-#else
 
 namespace {
 
@@ -28,13 +14,16 @@ constexpr char16_t Windows1252High[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-} // namespace
-
-bool legacyTextIsUtf8(QByteArrayView bytes) {
-    return isValidUtf8(bytes);
+// Whether the system's 8-bit code page is UTF-8: it then decodes "é" from its two UTF-8 bytes.
+bool systemPageIsUtf8() {
+    static const bool utf8 = [] {
+        const QString decoded = QStringDecoder(QStringDecoder::System).decode(QByteArrayView("\xC3\xA9"));
+        return decoded == QStringView(u"\u00E9");
+    }();
+    return utf8;
 }
 
-QString decodeLegacyText(QByteArrayView bytes) {
+QString decodeWindows1252(QByteArrayView bytes) {
     QString text(bytes.size(), Qt::Uninitialized);
     char16_t* out = reinterpret_cast<char16_t*>(text.data());
     for (const char byte : bytes) {
@@ -44,4 +33,14 @@ QString decodeLegacyText(QByteArrayView bytes) {
     return text;
 }
 
-#endif
+} // namespace
+
+bool legacyTextIsUtf8(QByteArrayView bytes) {
+    return systemPageIsUtf8() && isValidUtf8(bytes);
+}
+
+QString decodeLegacyText(QByteArrayView bytes) {
+    if (systemPageIsUtf8())
+        return decodeWindows1252(bytes);
+    return QStringDecoder(QStringDecoder::System).decode(bytes);
+}

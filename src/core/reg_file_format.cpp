@@ -1,4 +1,4 @@
-#include "platform/reg_file_format.h"
+#include "core/reg_file_format.h"
 
 #include "core/failure.h"
 

@@ -1,5 +1,5 @@
 #include "core/failure.h"
-#include "platform/reg_file_format.h"
+#include "core/reg_file_format.h"
 
 #include <QTest>
 
