@@ -8,5 +8,7 @@ BUILD_DIR=build-bench
 if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
     cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF || exit 1
 fi
-cmake --build "$BUILD_DIR" -j "$(nproc)" --target med_bench med_generate || exit 1
-exec "$BUILD_DIR/bench/med_bench" "$@"
+cmake --build "$BUILD_DIR" -j "$(nproc)" --target med_bench med_generate edit_bench || exit 1
+"$BUILD_DIR/bench/med_bench" "$@" || exit 1
+echo
+exec "$BUILD_DIR/bench/edit_bench"
