@@ -14,6 +14,7 @@
 #include "editing/label_delegate.h"
 #include "editing/value_dialog.h"
 #include "editing/view_display.h"
+#include "editing/view_features.h"
 #include "editing/web_links.h"
 #include "platform/platform.h"
 
@@ -55,11 +56,16 @@ void TMainForm::setUpEditing() {
             QMetaObject::invokeMethod(this, guarded(&TMainForm::tvMedisDblClick), Qt::QueuedConnection);
         return false;
     });
-    tvMedis->setItemDelegate(new LabelDelegate(
-        [this](const QModelIndex& index, const QString& text) {
-            m_edits->RenameInPlace(m_model->nodeAt(index), text);
-        },
-        tvMedis));
+    // An edit in place goes through the edit commands, which count it.
+    const viewFeatures::LabelCommitter commitLabel = [this](const QModelIndex& index, const QString& text) {
+        m_edits->RenameInPlace(m_model->nodeAt(index), text);
+    };
+    if (!viewFeatures::setLabelCommitter(*tvMedis, commitLabel))
+        tvMedis->setItemDelegate(new LabelDelegate(commitLabel, tvMedis));
+    viewFeatures::connectDrag(
+        *tvMedis, this, [this](const OutlineHit& hit) { tvMedisDragOver(hit); },
+        [this](const OutlineHit& hit) { runGuarded(*m_platform.prompts, [&] { tvMedisDragDrop(hit); }); },
+        [this] { tvMedisEndDrag(); });
 }
 
 void TMainForm::connectValueDialog() {
@@ -68,6 +74,12 @@ void TMainForm::connectValueDialog() {
     m_windows.edit->setPlacementSources(this, m_platform.screen.get());
     connect(m_windows.edit, &TEditForm::valueConfirmed, this, [this](ValueKind kind, const QString& text) {
         runGuarded(*m_platform.prompts, [&] { ApplyValue(kind, text); });
+    });
+    // The keys go back to the outline when the dialog closes, also where no window manager
+    // hands the focus back.
+    connect(m_windows.edit, &QDialog::finished, this, [this] {
+        activateWindow();
+        tvMedis->setFocus();
     });
 }
 

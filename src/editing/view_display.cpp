@@ -2,6 +2,7 @@
 
 #include "app/outline_model.h"
 #include "app/outline_view.h"
+#include "editing/view_features.h"
 
 #include <QPlainTextEdit>
 
@@ -14,7 +15,7 @@ void ViewDisplay::expandNode(NodeId node) {
 
 void ViewDisplay::collapseSubtree(NodeId node) {
     const Outline& outline = m_model.outline();
-    if (!outline.contains(node))
+    if (!outline.contains(node) || viewFeatures::collapseSubtree(m_view, m_model.indexOf(node)))
         return;
     outline.forEachInSubtree(node, [&](NodeId id, int) {
         const QModelIndex index = m_model.indexOf(id);
@@ -24,7 +25,7 @@ void ViewDisplay::collapseSubtree(NodeId node) {
 }
 
 void ViewDisplay::expandSubtree(NodeId node) {
-    if (m_model.outline().contains(node))
+    if (m_model.outline().contains(node) && !viewFeatures::expandSubtree(m_view, m_model.indexOf(node)))
         m_view.expandRecursively(m_model.indexOf(node));
 }
 

@@ -93,6 +93,8 @@ private slots:
         QVERIFY(app.dialog()->isVisible());
         QTEST(app.dialog()->windowTitle(), "dialogCaption");
         app.answer(typed);
+        QTRY_VERIFY(app.form().isActiveWindow()); // the keys go back to the outline
+        QVERIFY(app.view()->hasFocus());
         QTEST(app.outline(), "after");
         QFETCH(QString, caption);
         QCOMPARE(app.form().windowTitle(), newFile + caption);
@@ -127,7 +129,7 @@ private slots:
         QCOMPARE(app.outline(), "Red Green Teal");
         QCOMPARE(app.preview(), "Teal");
 
-        app.reactivate();
+        QTRY_VERIFY(app.form().isActiveWindow());
         app.key("Ins");
         app.view()->selectionModel()->clear(); // nothing selected at OK: the top level
         app.answer("top");

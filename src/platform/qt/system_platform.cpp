@@ -1,6 +1,7 @@
 #include "platform/file_registry.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_prompts.h"
+#include "platform/shell_target.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -36,10 +37,9 @@ public:
 
 class SystemShellOpener : public ShellOpener {
 public:
-    // Handed over as an address, never through a shell command line: "www.x.org" becomes an http
-    // address, "/home/a/b.txt" a file.
+    // Handed over as an address, never through a shell command line.
     void open(const QString& text) override {
-        const QUrl url = QUrl::fromUserInput(text);
+        const QUrl url = shellTarget(text);
         if (url.isValid())
             QDesktopServices::openUrl(url);
     }
