@@ -183,20 +183,16 @@ Figures measure(qint64 nodes, int sampleCount) {
 }
 
 // Expand Nodes on the top node, whose subtree is the whole outline, through the real view.
-template <typename View> std::optional<double> expandWholeUs(qint64 nodes) {
-    if constexpr (requires(View & view, const QModelIndex& index) { view.expandSubtree(index); }) {
-        OutlineModel model;
-        model.replaceOutline(wrappedOutline(nodes));
-        View view;
-        view.setModel(&model);
-        view.resize(400, 600);
-        view.show();
-        const double start = nowUs();
-        view.expandSubtree(model.index(0, 0));
-        return nowUs() - start;
-    } else {
-        return std::nullopt; // this view has no subtree expand of its own
-    }
+double expandWholeUs(qint64 nodes) {
+    OutlineModel model;
+    model.replaceOutline(wrappedOutline(nodes));
+    OutlineView view;
+    view.setModel(&model);
+    view.resize(400, 600);
+    view.show();
+    const double start = nowUs();
+    view.expandSubtree(model.index(0, 0));
+    return nowUs() - start;
 }
 
 QString cell(const std::optional<double>& us) {
@@ -228,10 +224,10 @@ int main(int argc, char* argv[]) {
     const int sampleCount = std::max(1, parser.value(samplesOption).toInt());
 
     std::vector<Figures> figures;
-    std::vector<std::optional<double>> expand;
+    std::vector<double> expand;
     for (const qint64 nodes : sizes) {
         figures.push_back(measure(nodes, sampleCount));
-        expand.push_back(expandWholeUs<OutlineView>(nodes));
+        expand.push_back(expandWholeUs(nodes));
     }
 
     std::printf("%-18s", "command");

@@ -111,10 +111,11 @@ bool EditCommands::moveTo(NodeId node, NodeId parent, int row) {
     const int rowBefore = outline.row(node);
     if (m_model.moveNode(node, parent, row))
         emit changed({OutlineChange::Kind::Moved, node, parentBefore, rowBefore, parent, row, {}, {}});
-    // Shown collapsed in its place, among siblings that can be seen.
-    m_display.collapseSubtree(node);
+    // Shown collapsed among siblings that can be seen; the parent first, so that the node never
+    // hides in a collapsed parent and the view need not move the selection off it.
     if (outline.parent(node) != outline.root())
         m_display.expandNode(outline.parent(node));
+    m_display.collapseSubtree(node);
     return true;
 }
 

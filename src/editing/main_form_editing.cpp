@@ -11,10 +11,8 @@
 #include "editing/drop_zone.h"
 #include "editing/edit_commands.h"
 #include "editing/event_hook.h"
-#include "editing/label_delegate.h"
 #include "editing/value_dialog.h"
 #include "editing/view_display.h"
-#include "editing/view_features.h"
 #include "editing/web_links.h"
 #include "platform/platform.h"
 
@@ -50,22 +48,17 @@ void TMainForm::setUpEditing() {
     new EventHook(tvMedis, [this](QEvent* event) {
         return event->type() == QEvent::KeyPress && tvMedisKeyDown(static_cast<QKeyEvent*>(event)->key());
     });
-    new EventHook(tvMedis->viewport(), [this](QEvent* event) {
-        // After the view's own double-click handling (expanding or collapsing the node).
-        if (event->type() == QEvent::MouseButtonDblClick)
-            QMetaObject::invokeMethod(this, guarded(&TMainForm::tvMedisDblClick), Qt::QueuedConnection);
-        return false;
-    });
+    // After the view's own double-click handling (opening or closing the node).
+    connect(tvMedis, &QAbstractItemView::doubleClicked, this, guarded(&TMainForm::tvMedisDblClick));
     // An edit in place goes through the edit commands, which count it.
-    const viewFeatures::LabelCommitter commitLabel = [this](const QModelIndex& index, const QString& text) {
+    tvMedis->setLabelCommitter([this](const QModelIndex& index, const QString& text) {
         m_edits->RenameInPlace(m_model->nodeAt(index), text);
-    };
-    if (!viewFeatures::setLabelCommitter(*tvMedis, commitLabel))
-        tvMedis->setItemDelegate(new LabelDelegate(commitLabel, tvMedis));
-    viewFeatures::connectDrag(
-        *tvMedis, this, [this](const OutlineHit& hit) { tvMedisDragOver(hit); },
-        [this](const OutlineHit& hit) { runGuarded(*m_platform.prompts, [&] { tvMedisDragDrop(hit); }); },
-        [this] { tvMedisEndDrag(); });
+    });
+    connect(tvMedis, &OutlineView::dragMovedOver, this, &TMainForm::tvMedisDragOver);
+    connect(tvMedis, &OutlineView::dropped, this, [this](const OutlineHit& hit) {
+        runGuarded(*m_platform.prompts, [&] { tvMedisDragDrop(hit); });
+    });
+    connect(tvMedis, &OutlineView::dragEnded, this, &TMainForm::tvMedisEndDrag);
 }
 
 void TMainForm::connectValueDialog() {

@@ -2,7 +2,6 @@
 
 #include "app/outline_model.h"
 #include "app/outline_view.h"
-#include "editing/view_features.h"
 
 #include <QPlainTextEdit>
 
@@ -14,19 +13,13 @@ void ViewDisplay::expandNode(NodeId node) {
 }
 
 void ViewDisplay::collapseSubtree(NodeId node) {
-    const Outline& outline = m_model.outline();
-    if (!outline.contains(node) || viewFeatures::collapseSubtree(m_view, m_model.indexOf(node)))
-        return;
-    outline.forEachInSubtree(node, [&](NodeId id, int) {
-        const QModelIndex index = m_model.indexOf(id);
-        if (m_view.isExpanded(index))
-            m_view.collapse(index);
-    });
+    if (m_model.outline().contains(node))
+        m_view.collapseSubtree(m_model.indexOf(node));
 }
 
 void ViewDisplay::expandSubtree(NodeId node) {
-    if (m_model.outline().contains(node) && !viewFeatures::expandSubtree(m_view, m_model.indexOf(node)))
-        m_view.expandRecursively(m_model.indexOf(node));
+    if (m_model.outline().contains(node))
+        m_view.expandSubtree(m_model.indexOf(node));
 }
 
 void ViewDisplay::selectNode(NodeId node) {

@@ -199,11 +199,11 @@ private slots:
         QTest::newRow("last child") << "Red Green Blue"
                                     << "Blue"
                                     << "Red" << child << "Red .Blue Green"
-                                    << "collapse Blue; expand Red";
+                                    << "expand Red; collapse Blue";
         QTest::newRow("last child, already there") << "Red .r1 .r2"
                                                    << "r2"
                                                    << "Red" << child << "Red .r1 .r2"
-                                                   << "collapse r2; expand Red";
+                                                   << "expand Red; collapse r2";
         QTest::newRow("last child of itself") << "Red Green"
                                               << "Red"
                                               << "Red" << child << "Red Green"
@@ -224,7 +224,7 @@ private slots:
         QTest::newRow("last sibling of a nested node") << "Red .r1 Green .g1 .g2"
                                                        << "Red"
                                                        << "g1" << sibling << "Green .g1 .g2 .Red ..r1"
-                                                       << "collapse Red; expand Green";
+                                                       << "expand Green; collapse Red";
         QTest::newRow("last sibling of itself") << "Red Green"
                                                 << "Red"
                                                 << "Red" << sibling << "Red Green"
@@ -236,7 +236,7 @@ private slots:
         QTest::newRow("before a later sibling") << "Garden .Carrot .Pea .Bean"
                                                 << "Carrot"
                                                 << "Bean" << before << "Garden .Pea .Carrot .Bean"
-                                                << "collapse Carrot; expand Garden";
+                                                << "expand Garden; collapse Carrot";
         QTest::newRow("before an earlier sibling") << "Red Green Blue"
                                                    << "Blue"
                                                    << "Red" << before << "Blue Red Green"

@@ -136,14 +136,15 @@ private slots:
         QCOMPARE(app.outline(), "Red Green Teal top");
     }
 
-    // A double click on a node selects it and opens Insert Inside for it; on the empty area it
-    // opens the dialog for the selected node.
+    // A double click on a collapsed node both expands it and opens Insert Inside for it; on the
+    // empty area it opens the dialog for the selected node.
     void doubleClick() {
         Window app("Red Green .g1 Blue", "Red");
         QTest::mouseDClick(app.view()->viewport(), Qt::LeftButton, {}, app.rowRect("Green").center());
         QTRY_VERIFY(app.dialog()->isVisible());
         QCOMPARE(app.dialog()->windowTitle(), "Insert Value Inside - Nodrix");
         QCOMPARE(app.selected(), "Green");
+        QVERIFY(app.view()->isExpanded(app.index("Green")));
         app.answer("g2");
         QCOMPARE(app.outline(), "Red Green .g1 .g2 Blue");
 
@@ -181,7 +182,8 @@ private slots:
         QFETCH(QString, selected);
         QFETCH(QString, after);
         Window app("Home Garden .Carrot ..c1 .Pea Work", selected);
-        app.view()->expandAll();
+        for (int row = 0; row < app.model().rowCount(); ++row)
+            app.view()->expandSubtree(app.model().index(row, 0));
         app.fake.keyboard->pressed = Qt::KeyboardModifiers(liveModifiers);
         QTest::keyClick(app.view(), Qt::Key(key), Qt::ControlModifier);
         QCOMPARE(app.outline(), after);
