@@ -171,21 +171,3 @@ void DocumentCommands::unsavedWorkTick() {
             sideFile);
     ++m_counters.UnsavedMinutes; // past the threshold: no second side file until the next reset
 }
-
-void DocumentCommands::makeDateStamp(NodeId node) {
-    if (node == NoNode)
-        return;
-    m_model.setNodeText(node, WithDateStamp(m_model.outline().text(node), m_clock.today()));
-    // Counted also when a same-day stamp leaves the text as it was.
-    countEdit(&ChangeCounters::Renamed);
-}
-
-void DocumentCommands::removeDateStamp(NodeId node) {
-    if (node == NoNode)
-        return;
-    const QString text = m_model.outline().text(node);
-    if (!HasDateStamp(text))
-        return;
-    m_model.setNodeText(node, WithoutDateStamp(text));
-    countEdit(&ChangeCounters::Renamed);
-}

@@ -11,8 +11,8 @@ class OutlineModel;
 class Prompts;
 
 // The document and its file commands, without widgets: the current file, the change counters and
-// the caption they make, New / Open / Save / Save As, the unsaved-work side file and the counted
-// edits of the date stamps. The window shows the caption it is told and forwards its handlers here.
+// the caption they make, New / Open / Save / Save As and the unsaved-work side file. The window shows the
+// caption it is told and forwards its handlers here.
 //
 // Methods that read or write a file throw Failure (the file's full path and the reason); the
 // window runs them through the command guard, which shows the failure and lets the program go on.
@@ -60,10 +60,6 @@ public:
     void openDocument();
     // One minute of the unsaved-work timer.
     void unsavedWorkTick();
-
-    // The date stamp commands on `node`; NoNode does nothing.
-    void makeDateStamp(NodeId node);
-    void removeDateStamp(NodeId node);
 
 signals:
     void captionChanged(const QString& caption);

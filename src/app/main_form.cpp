@@ -8,6 +8,7 @@
 #include "app/outline_view.h"
 #include "core/guidance_outline.h"
 #include "core/run_mode.h"
+#include "editing/view_display.h"
 #include "integration/integration_state.h"
 #include "platform/platform.h"
 #include "platform/program_file_name.h"
@@ -69,6 +70,7 @@ TMainForm::TMainForm(Platform& platform, QString commandLineFile, QWidget* paren
     move(0, 0);
     Splitter1->setSizes({height() - previewHeight - splitterWidth, previewHeight});
     connectMenu();
+    setUpEditing();
 
     Timer1->setObjectName(QStringLiteral("Timer1"));
     connect(Timer1, &QTimer::timeout, this, guarded(&TMainForm::Timer1Timer));
@@ -79,6 +81,7 @@ TMainForm::~TMainForm() = default;
 
 void TMainForm::setSecondaryWindows(const SecondaryWindows& windows) {
     m_windows = windows;
+    connectValueDialog();
 }
 
 void TMainForm::connectMenu() {
@@ -87,8 +90,6 @@ void TMainForm::connectMenu() {
     connectCommand(QStringLiteral("Save1"), &TMainForm::Save1Click);
     connectCommand(QStringLiteral("SaveAs1"), &TMainForm::SaveAs1Click);
     connectCommand(QStringLiteral("Exit1"), &TMainForm::Exit1Click);
-    connectCommand(QStringLiteral("MakeDateStamp1"), &TMainForm::MakeDateStamp1Click);
-    connectCommand(QStringLiteral("RemoveDateStamp1"), &TMainForm::RemoveDateStamp1Click);
 }
 
 void TMainForm::connectCommand(const QString& itemName, void (TMainForm::*handler)()) {
@@ -155,14 +156,6 @@ void TMainForm::SaveAs1Click() {
 
 void TMainForm::Exit1Click() {
     close();
-}
-
-void TMainForm::MakeDateStamp1Click() {
-    m_documents->makeDateStamp(selectedNode());
-}
-
-void TMainForm::RemoveDateStamp1Click() {
-    m_documents->removeDateStamp(selectedNode());
 }
 
 void TMainForm::Timer1Timer() {

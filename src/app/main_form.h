@@ -3,11 +3,14 @@
 #include "core/change_counters.h"
 #include "core/document_state.h"
 #include "core/outline.h"
+#include "editing/value_kind.h"
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class DocumentCommands;
+class EditCommands;
 class MainMenu;
 class OutlineModel;
 class OutlineView;
@@ -19,6 +22,8 @@ class TDebug;
 class TDesignForm;
 class TEditForm;
 class TIntegrate;
+class ViewDisplay;
+struct OutlineHit;
 struct Platform;
 enum class RunMode;
 
@@ -62,15 +67,47 @@ public:
     void Save1Click();
     void SaveAs1Click();
     void Exit1Click();
-    // The date stamp of the selected node (F10, F11); nothing without a selected node.
+
+    // The editing commands (defined in main_form_editing.cpp). Each acts on the node selected when
+    // it runs; those that need one do nothing without it. The changes go through EditCommands.
+    void InsertAbove1Click();
+    void InsertInside1Click();
+    void InsertBelow1Click();
+    void Rename1Click();
+    void Delete1Click();
+    // The value dialog's OK: an insert or rename at the node selected now.
+    void ApplyValue(ValueKind kind, const QString& text);
+    void MoveUp1Click();
+    void MoveDown1Click();
+    void MakeParentCtrlLeft1Click();
+    void MoveSelectedUp();
+    void MoveSelectedDown();
+    void MoveSelectedToParent();
+    void ExpandNodes1Click();
+    void CollapseNodes1Click();
+    void SearchOnline1Click();
+    void OpenURL1Click();
     void MakeDateStamp1Click();
     void RemoveDateStamp1Click();
+    // The outline's events: selection change, double click, Ctrl+Up/Down/Left (true when the key
+    // was taken), and a drag over the outline, its drop and its end.
+    void tvMedisChange();
+    void tvMedisDblClick();
+    bool tvMedisKeyDown(int key);
+    void tvMedisDragOver(const OutlineHit& hit);
+    void tvMedisDragDrop(const OutlineHit& hit);
+    void tvMedisEndDrag();
+
+    // The host Search Online asks ("http://" + host + "/search?q=" + text).
+    void setSearchHost(const QString& host) { m_searchHost = host; }
+    const QString& searchHost() const { return m_searchHost; }
 
     // Once a minute: after an hour of unsaved changes, one copy goes to a side file beside the
     // current file ("b.med" + "2013-05-21") and the user is told where.
     void Timer1Timer();
 
     DocumentCommands& documents() { return *m_documents; }
+    EditCommands& edits() { return *m_edits; }
     ChangeCounters& counters();
     const DocumentState& document() const;
     OutlineModel& model() const { return *m_model; }
@@ -94,6 +131,8 @@ private:
     void SaveSettings();
     void placeWindow(const QRect& outerBounds);
     void connectMenu();
+    void setUpEditing();
+    void connectValueDialog();
     void connectCommand(const QString& itemName, void (TMainForm::*handler)());
     // The handler run through the command guard: a failure is shown and the program goes on.
     std::function<void()> guarded(void (TMainForm::*handler)());
@@ -103,6 +142,9 @@ private:
     const QString m_commandLineFile;
     OutlineModel* m_model;
     DocumentCommands* m_documents;
+    std::unique_ptr<ViewDisplay> m_display;
+    EditCommands* m_edits = nullptr;
+    QString m_searchHost;
     SecondaryWindows m_windows;
     bool m_integrated = false;
     bool m_shown = false;

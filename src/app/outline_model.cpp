@@ -37,37 +37,52 @@ static NodeId nodeOrRoot(const Outline& outline, NodeId id) {
 }
 
 NodeId OutlineModel::insertNode(NodeId parent, int row, const QString& text) {
+    parent = nodeOrRoot(m_outline, parent);
+    if ((parent != m_outline.root() && !m_outline.contains(parent)) || row < 0 ||
+        row > m_outline.childCount(parent))
+        return NoNode;
     beginInsertRows(indexOf(parent), row, row);
-    const NodeId id = m_outline.insert(nodeOrRoot(m_outline, parent), row, text);
+    const NodeId id = m_outline.insert(parent, row, text);
     endInsertRows();
     return id;
 }
 
-void OutlineModel::removeNode(NodeId id) {
+qsizetype OutlineModel::removeNode(NodeId id) {
+    if (!m_outline.contains(id))
+        return 0;
     const int row = m_outline.row(id);
     beginRemoveRows(indexOf(m_outline.parent(id)), row, row);
-    m_outline.remove(id);
+    const qsizetype removed = m_outline.remove(id);
     endRemoveRows();
+    return removed;
 }
 
-void OutlineModel::moveNode(NodeId id, NodeId newParent, int row) {
+bool OutlineModel::moveNode(NodeId id, NodeId newParent, int row) {
     newParent = nodeOrRoot(m_outline, newParent);
+    if (!m_outline.contains(id) || (newParent != m_outline.root() && !m_outline.contains(newParent)) ||
+        m_outline.isInSubtree(newParent, id))
+        return false;
     const NodeId oldParent = m_outline.parent(id);
     const int oldRow = m_outline.row(id);
-    if (oldParent == newParent && oldRow == row)
-        return;
+    const int rowsWithoutNode = m_outline.childCount(newParent) - (oldParent == newParent ? 1 : 0);
+    if (row < 0 || row > rowsWithoutNode || (oldParent == newParent && oldRow == row))
+        return false;
     // The view counts the destination row with the node still in place.
     const int viewRow = oldParent == newParent && row > oldRow ? row + 1 : row;
     if (!beginMoveRows(indexOf(oldParent), oldRow, oldRow, indexOf(newParent), viewRow))
-        return;
+        return false;
     m_outline.move(id, newParent, row);
     endMoveRows();
+    return true;
 }
 
-void OutlineModel::setNodeText(NodeId id, const QString& text) {
+bool OutlineModel::setNodeText(NodeId id, const QString& text) {
+    if (!m_outline.contains(id) || m_outline.textUtf8(id) == QByteArrayView(text.toUtf8()))
+        return false;
     m_outline.setText(id, text);
     const QModelIndex index = indexOf(id);
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    return true;
 }
 
 QModelIndex OutlineModel::index(int row, int column, const QModelIndex& parent) const {
@@ -107,8 +122,11 @@ QVariant OutlineModel::data(const QModelIndex& index, int role) const {
 bool OutlineModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (!index.isValid() || role != Qt::EditRole)
         return false;
-    // An in-place edit changes the text only, cleaned so the file keeps it as shown.
-    setNodeText(nodeAt(index), cleanNodeText(value.toString()));
+    // Cleaned so the file keeps the text as shown; a text that cleans to nothing is refused.
+    const QString text = cleanNodeText(value.toString());
+    if (text.isEmpty())
+        return false;
+    setNodeText(nodeAt(index), text);
     return true;
 }
 

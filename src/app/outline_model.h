@@ -19,10 +19,19 @@ public:
     NodeId nodeAt(const QModelIndex& index) const; // NoNode for an invalid index
     QModelIndex indexOf(NodeId id) const;          // invalid for NoNode and the root
 
+    // The changing functions check their arguments (a stale handle, a row out of range, a move into
+    // the node's own subtree change nothing) and tell whether the outline changed. Each emits the
+    // exact row signals of its change, never a reset. NoNode as a parent stands for the top level.
+
+    // The new node; NoNode when the parent is not in the outline or the row is out of range.
     NodeId insertNode(NodeId parent, int row, const QString& text);
-    void removeNode(NodeId id);
-    void moveNode(NodeId id, NodeId newParent, int row); // row as Outline::move takes it
-    void setNodeText(NodeId id, const QString& text);
+    // How many nodes went (the node and its subtree); 0 for a node not in the outline.
+    qsizetype removeNode(NodeId id);
+    // Row counted among newParent's children without the node, as Outline::move takes it. False
+    // when the node is already there or the move is refused.
+    bool moveNode(NodeId id, NodeId newParent, int row);
+    // False when the text was already that, or the node is not in the outline.
+    bool setNodeText(NodeId id, const QString& text);
     void clear();
 
     // QAbstractItemModel

@@ -15,6 +15,7 @@ struct Platform {
     std::unique_ptr<Keyboard> keyboard;
     std::unique_ptr<ProgramFile> programFile;
     std::unique_ptr<Registry> registry;
+    std::unique_ptr<ShellOpener> shell;
 };
 
 std::unique_ptr<Platform> makeSystemPlatform();

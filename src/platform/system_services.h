@@ -32,3 +32,11 @@ public:
     virtual ~ProgramFile() = default;
     virtual QString filePath() const = 0; // full path of the running program file
 };
+
+// The desktop's open action for a text: a web address opens in the browser, a path like a double
+// click on it. What became of it is not reported.
+class ShellOpener {
+public:
+    virtual ~ShellOpener() = default;
+    virtual void open(const QString& text) = 0;
+};

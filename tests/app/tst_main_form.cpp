@@ -302,7 +302,7 @@ private slots:
         }
     }
 
-    // An in-place edit through the view changes the node's text only: no counter, no new caption.
+    // An in-place edit through the view: a click on the selected node opens the editor.
     void inPlaceEdit() {
         MainFormFixture app;
         app.form().show();
@@ -319,9 +319,9 @@ private slots:
         QTest::keyClicks(editor, QStringLiteral("Renamed in place"));
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_COMPARE(first.data().toString(), "Renamed in place"); // the delegate commits from the loop
-        QCOMPARE(app.form().windowTitle(), "Nodrix - portable mode");
-        QCOMPARE(app.form().counters().Renamed, 0);
-        QCOMPARE(app.form().counters().Total, 0);
+        // Counted as a rename, so closing asks before the edit is lost.
+        QCOMPARE(app.form().windowTitle(), "New Med File - 1ch : 0ins 1ren 0del 0mov - 46 Nodes");
+        QCOMPARE(app.form().counters().Renamed, 1);
     }
 };
 

@@ -109,6 +109,68 @@ private slots:
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
     }
+
+    // Keyboard only: insert inside, below and above through the value dialog, rename, move,
+    // delete, save; each command shows in the caption.
+    void keyboardOnly() {
+        if (QStandardPaths::findExecutable("Xvfb").isEmpty() ||
+            QStandardPaths::findExecutable("xdotool").isEmpty())
+            QSKIP("needs Xvfb and xdotool");
+        VirtualDisplay display;
+        QVERIFY(display.start());
+        QTemporaryDir folder;
+        const QString path = folder.filePath("k.med");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bom + "alpha\r\n\tbeta\r\ngamma\r\n");
+        file.close();
+
+        m_env = QProcessEnvironment::systemEnvironment();
+        m_env.insert("DISPLAY", display.display());
+        m_env.insert("NODRIX_REGISTRY_DIR", folder.filePath("registry"));
+        m_env.remove("QT_QPA_PLATFORM");
+        m_env.remove("NODRIX_BENCH_T0");
+        QProcess program;
+        program.setProcessEnvironment(m_env);
+        program.start(programPath(), {path});
+        QVERIFY(program.waitForStarted());
+        const QString window = xdotool({"search", "--sync", "--onlyvisible", "--name", "^k\\.med - 0ch"});
+        QVERIFY2(!window.isEmpty(), "the main window with the loaded file did not show");
+        xdotool({"windowfocus", "--sync", window.section('\n', 0, 0)});
+
+        const auto caption = [&](const QString& counts) {
+            return !xdotool({"search", "--sync", "--name", "^k\\.med - " + counts + "$"}).isEmpty();
+        };
+        const auto answer = [&](const QString& text) {
+            QTest::qWait(500); // the dialog takes the keys once it is on screen
+            xdotool({"type", "--delay", "20", text});
+            xdotool({"key", "Return"});
+        };
+        xdotool({"key", "End", "Home"}); // alpha selected
+        xdotool({"key", "Insert"});
+        answer("one");
+        QVERIFY(caption("1ch : 1ins 0ren 0del 0mov - 4 Nodes"));
+        xdotool({"key", "ctrl+Insert"});
+        answer("two");
+        QVERIFY(caption("2ch : 2ins 0ren 0del 0mov - 5 Nodes"));
+        xdotool({"key", "shift+Insert"});
+        answer("zero");
+        QVERIFY(caption("3ch : 3ins 0ren 0del 0mov - 6 Nodes"));
+        xdotool({"key", "F2"});
+        answer("ALPHA");
+        QVERIFY(caption("4ch : 3ins 1ren 0del 0mov - 6 Nodes"));
+        xdotool({"key", "End", "Delete"}); // two, the last row
+        QVERIFY(caption("5ch : 3ins 1ren 1del 0mov - 5 Nodes"));
+        xdotool({"key", "Home", "ctrl+Down"}); // zero below ALPHA
+        QVERIFY(caption("6ch : 3ins 1ren 1del 1mov - 5 Nodes"));
+        xdotool({"key", "ctrl+s"});
+        QTRY_COMPARE_WITH_TIMEOUT(fileBytes(path), bom + "ALPHA\r\n\tbeta\r\n\tone\r\nzero\r\ngamma\r\n",
+                                  10000);
+
+        xdotool({"key", "F4"});
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitCode(), 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestEndToEnd)

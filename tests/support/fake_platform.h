@@ -27,6 +27,7 @@ struct FakePlatform {
     FakeKeyboard* keyboard;
     FakeProgramFile* programFile;
     MemoryRegistry* registry;
+    FakeShellOpener* shell;
 
 private:
     std::unique_ptr<Platform> m_platform;

@@ -2,6 +2,8 @@
 
 #include "platform/system_services.h"
 
+#include <QStringList>
+
 // Fixed stand-ins for the system services; tests set the public members.
 class FakeClock : public Clock {
 public:
@@ -25,4 +27,11 @@ class FakeProgramFile : public ProgramFile {
 public:
     QString path;
     QString filePath() const override { return path; }
+};
+
+// Records every text handed to the desktop's open action.
+class FakeShellOpener : public ShellOpener {
+public:
+    QStringList opened;
+    void open(const QString& text) override { opened.append(text); }
 };

@@ -1,10 +1,13 @@
 #include "platform/file_registry.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_prompts.h"
+#include "platform/shell_target.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QUrl>
 
 namespace {
 
@@ -32,6 +35,16 @@ public:
     QString filePath() const override { return QCoreApplication::applicationFilePath(); }
 };
 
+class SystemShellOpener : public ShellOpener {
+public:
+    // Handed over as an address, never through a shell command line.
+    void open(const QString& text) override {
+        const QUrl url = shellTarget(text);
+        if (url.isValid())
+            QDesktopServices::openUrl(url);
+    }
+};
+
 } // namespace
 
 std::unique_ptr<Platform> makeSystemPlatform() {
@@ -44,5 +57,6 @@ std::unique_ptr<Platform> makeSystemPlatform() {
     // The registry is the one service whose implementation differs by system. A Windows build
     // would choose a registry over the Win32 API here; every other system keeps it in .reg files.
     platform->registry = std::make_unique<FileRegistry>();
+    platform->shell = std::make_unique<SystemShellOpener>();
     return platform;
 }
