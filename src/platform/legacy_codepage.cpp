@@ -3,7 +3,10 @@
 #include "core/utf8_validation.h"
 
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <QtGlobal>
+#include <algorithm>
+#include <iterator>
 
 #ifdef Q_OS_WIN
 
@@ -14,6 +17,10 @@ bool legacyTextIsUtf8(QByteArrayView) {
 // Qt's system codec on Windows is the active ANSI code page.
 QString decodeLegacyText(QByteArrayView bytes) {
     return QStringDecoder(QStringDecoder::System).decode(bytes);
+}
+
+QByteArray encodeLegacyText(QStringView text) {
+    return QStringEncoder(QStringEncoder::System).encode(text);
 }
 
 #else
@@ -42,6 +49,28 @@ QString decodeLegacyText(QByteArrayView bytes) {
         *out++ = code >= 0x80 && code < 0xA0 ? Windows1252High[code - 0x80] : char16_t(code);
     }
     return text;
+}
+
+QByteArray encodeLegacyText(QStringView text) {
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) {
+            bytes.append(char(unit));
+            continue;
+        }
+        const auto high = std::find(std::begin(Windows1252High), std::end(Windows1252High), unit);
+        if (high != std::end(Windows1252High)) {
+            bytes.append(char(0x80 + (high - std::begin(Windows1252High))));
+            continue;
+        }
+        // One '?' for each character the page lacks, also for a surrogate pair.
+        if (QChar::isHighSurrogate(unit) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        bytes.append('?');
+    }
+    return bytes;
 }
 
 #endif
