@@ -222,7 +222,9 @@ void TMainForm::FormClose(bool& canClose) {
     default:
         break;
     }
-    SaveSettings();
+    // A settings file that can't be written is reported, and the window closes all the same: the
+    // settings are lost either way, and the user could otherwise never close the program.
+    runGuarded(*m_platform.prompts, [this] { SaveSettings(); });
 }
 
 void TMainForm::placeWindow(const QRect& outerBounds) {
