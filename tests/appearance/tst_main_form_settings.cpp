@@ -51,7 +51,7 @@ private slots:
     void schemes_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QList<int>>("stored"); // Structure Color, FontColor, Preview Color, FontColor
-        QTest::addColumn<QStringList>("rgb");    // the same as the panes show them
+        QTest::addColumn<QStringList>("rgb");   // the same as the panes show them
         QTest::newRow("White") << "White1" << QList<int>{16777215, 0, 16777215, 0}
                                << QStringList{"#ffffff", "#000000", "#ffffff", "#000000"};
         QTest::newRow("Fruit") << "Fruit1" << QList<int>{8454143, 8404992, 8454016, 8388672}
@@ -82,22 +82,24 @@ private slots:
 
         QVERIFY(app.form().close());
         const QByteArray ini = fileBytes(settingsPath(app));
-        const QByteArray expected = QStringLiteral("[Structure]\r\nFontName=Tahoma\r\nFontSize=12\r\nFontColor=%2\r\n"
-                                                   "Color=%1\r\n\r\n[Preview]\r\nFontName=Tahoma\r\nFontSize=14\r\n"
-                                                   "FontColor=%4\r\nColor=%3\r\n\r\n")
-                                        .arg(stored[0])
-                                        .arg(stored[1])
-                                        .arg(stored[2])
-                                        .arg(stored[3])
-                                        .toLatin1();
+        const QByteArray expected =
+            QStringLiteral("[Structure]\r\nFontName=Tahoma\r\nFontSize=12\r\nFontColor=%2\r\n"
+                           "Color=%1\r\n\r\n[Preview]\r\nFontName=Tahoma\r\nFontSize=14\r\n"
+                           "FontColor=%4\r\nColor=%3\r\n\r\n")
+                .arg(stored[0])
+                .arg(stored[1])
+                .arg(stored[2])
+                .arg(stored[3])
+                .toLatin1();
         QVERIFY2(ini.startsWith(expected), ini.constData());
     }
 
     void startWithSettingsFile() {
         MainFormFixture app;
-        app.writeFile(QStringLiteral("Nodrix.ini"),
-                      "[Structure]\r\nFontName=Courier\r\nFontSize=9\r\nFontColor=255\r\nColor=0x80FFFF\r\n"
-                      "[Preview]\r\nFontSize=20\r\n[Window]\r\nTop=50\r\nLeft=100\r\nHeight=400\r\nWidth=500\r\n");
+        app.writeFile(
+            QStringLiteral("Nodrix.ini"),
+            "[Structure]\r\nFontName=Courier\r\nFontSize=9\r\nFontColor=255\r\nColor=0x80FFFF\r\n"
+            "[Preview]\r\nFontSize=20\r\n[Window]\r\nTop=50\r\nLeft=100\r\nHeight=400\r\nWidth=500\r\n");
         app.form().show();
         QCOMPARE(app.form().windowTitle(), "Nodrix - portable mode +ini");
         QCOMPARE(app.form().tvMedis->font().family(), "Courier");
@@ -114,7 +116,7 @@ private slots:
     // A stored place where the window can't be seen, or a size of 0 or below, is not applied.
     void unseenWindowBounds_data() {
         QTest::addColumn<QRect>("stored"); // left, top, width, height
-        QTest::addColumn<QRect>("shown"); // an invalid size: the designed client size stays
+        QTest::addColumn<QRect>("shown");  // an invalid size: the designed client size stays
         QTest::newRow("on the screen") << QRect(100, 50, 500, 400) << QRect(100, 50, 500, 400);
         QTest::newRow("partly off the screen") << QRect(-300, -20, 500, 400) << QRect(-300, -20, 500, 400);
         QTest::newRow("right of the screen") << QRect(1920, 50, 500, 400) << QRect(0, 0, 500, 400);
@@ -125,13 +127,14 @@ private slots:
     void unseenWindowBounds() {
         QFETCH(QRect, stored);
         MainFormFixture app;
-        app.writeFile(QStringLiteral("Nodrix.ini"), QStringLiteral("[Window]\r\nTop=%1\r\nLeft=%2\r\nHeight=%3\r\n"
-                                                                   "Width=%4\r\n")
-                                                        .arg(stored.top())
-                                                        .arg(stored.left())
-                                                        .arg(stored.height())
-                                                        .arg(stored.width())
-                                                        .toLatin1());
+        app.writeFile(QStringLiteral("Nodrix.ini"),
+                      QStringLiteral("[Window]\r\nTop=%1\r\nLeft=%2\r\nHeight=%3\r\n"
+                                     "Width=%4\r\n")
+                          .arg(stored.top())
+                          .arg(stored.left())
+                          .arg(stored.height())
+                          .arg(stored.width())
+                          .toLatin1());
         app.form().show();
         QFETCH(QRect, shown);
         QCOMPARE(app.form().frameGeometry().topLeft(), shown.topLeft());
@@ -157,8 +160,9 @@ private slots:
         MainFormFixture first;
         markIntegrated(*first.fake.registry);
         first.form().show();
-        QCOMPARE(first.fake.prompts->texts(Kind::Error),
-                 QStringList{"Unable to load main windows settings! Application havent been closed normaly yet."});
+        QCOMPARE(
+            first.fake.prompts->texts(Kind::Error),
+            QStringList{"Unable to load main windows settings! Application havent been closed normaly yet."});
         QCOMPARE(first.form().frameGeometry().topLeft(), QPoint(0, 0));
         QCOMPARE(first.form().size(), QSize(350, 406));
 
@@ -192,11 +196,13 @@ private slots:
         MainFormFixture app;
         markIntegrated(*app.fake.registry);
         {
-            auto key = app.fake.registry->openKey(RegistryRoot::CurrentUser, KeyPath, RegistryAccess::AllAccess, true);
+            auto key = app.fake.registry->openKey(RegistryRoot::CurrentUser, KeyPath,
+                                                  RegistryAccess::AllAccess, true);
             key->writeString("Structure-FontName", "Courier");
             for (const char* name : {"Structure-FontSize", "Preview-FontSize"})
                 key->writeDword(QLatin1String(name), 11);
-            for (const char* name : {"Structure-FontColor", "Structure-Color", "Preview-FontColor", "Preview-Color"})
+            for (const char* name :
+                 {"Structure-FontColor", "Structure-Color", "Preview-FontColor", "Preview-Color"})
                 key->writeDword(QLatin1String(name), 0xFF000005);
             key->writeString("Preview-FontName", "Tahoma");
             key->writeDword("Window-Top", 40);
