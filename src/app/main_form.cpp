@@ -6,6 +6,7 @@
 #include "app/main_menu.h"
 #include "app/outline_model.h"
 #include "app/outline_view.h"
+#include "appearance/window_bounds.h"
 #include "core/guidance_outline.h"
 #include "core/run_mode.h"
 #include "editing/view_display.h"
@@ -37,7 +38,7 @@ TMainForm::TMainForm(Platform& platform, QString commandLineFile, QWidget* paren
       m_documents(new DocumentCommands(*m_model, *platform.prompts, *platform.clock, this)) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Nodrix"));
-    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    applyDesignedLook();
     setWindowOpacity(235.0 / 255.0);
 
     m_model->replaceOutline(GuidanceOutline());
@@ -49,7 +50,6 @@ TMainForm::TMainForm(Platform& platform, QString commandLineFile, QWidget* paren
 
     mPreview->setObjectName(QStringLiteral("mPreview"));
     mPreview->setFrameShape(QFrame::NoFrame);
-    mPreview->setFont(QFont(QStringLiteral("Tahoma"), 14));
     mPreview->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     mPreview->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
@@ -90,6 +90,7 @@ void TMainForm::connectMenu() {
     connectCommand(QStringLiteral("Save1"), &TMainForm::Save1Click);
     connectCommand(QStringLiteral("SaveAs1"), &TMainForm::SaveAs1Click);
     connectCommand(QStringLiteral("Exit1"), &TMainForm::Exit1Click);
+    connectAppearanceMenu();
 }
 
 void TMainForm::connectCommand(const QString& itemName, void (TMainForm::*handler)()) {
@@ -214,20 +215,11 @@ void TMainForm::FormClose(bool& canClose) {
     default:
         break;
     }
-    SaveSettings();
+    // A settings file that can't be written is reported, and the window closes all the same: the
+    // settings are lost either way, and the user could otherwise never close the program.
+    runGuarded(*m_platform.prompts, [this] { SaveSettings(); });
 }
 
-// The settings store's load: LoadSettingsFromRegistry in integrated mode, LoadSettingsFromIni
-// with a settings file. The store is not built yet, so nothing is loaded here for now.
-void TMainForm::LoadSettings(RunMode) {}
-
-// The settings store's save at every close: SaveSettingsToRegistry in integrated mode, else
-// SaveSettingsToIni. The store is not built yet, so nothing is written here for now.
-void TMainForm::SaveSettings() {}
-
 void TMainForm::placeWindow(const QRect& outerBounds) {
-    // The bounds include the frame; before the window is mapped the frame may still be unknown (0).
-    const QSize frame = frameGeometry().size() - geometry().size();
-    resize(outerBounds.size() - frame);
-    move(outerBounds.topLeft());
+    setOuterBounds(*this, outerBounds);
 }

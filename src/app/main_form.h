@@ -17,6 +17,7 @@ class OutlineView;
 class QPlainTextEdit;
 class QSplitter;
 class QTimer;
+class SettingsStore;
 class TAboutForm;
 class TDebug;
 class TDesignForm;
@@ -102,6 +103,23 @@ public:
     void setSearchHost(const QString& host) { m_searchHost = host; }
     const QString& searchHost() const { return m_searchHost; }
 
+    // Colour schemes: the outline's and the preview's background and text colours.
+    void White1Click();
+    void Fruit1Click();
+    void Black1Click();
+    void BlueXP1Click();
+    void Unix1Click();
+    // View commands: the outline's indent (8 to 64 pixels) and text size, stay on top, maximized.
+    void IncreaseIndent1Click();
+    void DecreaseIndent1Click();
+    void extsize1Click();
+    void extsize2Click();
+    void OnTop1Click();
+    void FullScreen1Click();
+    // The fonts and colours dialog and the about window, shown beside the main window.
+    void FontsColors1Click();
+    void AboutNodrix1Click();
+
     // Once a minute: after an hour of unsaved changes, one copy goes to a side file beside the
     // current file ("b.med" + "2013-05-21") and the user is told where.
     void Timer1Timer();
@@ -127,8 +145,14 @@ private:
     void FormShow();
     // Runs the closing steps; clears `canClose` to keep the window open.
     void FormClose(bool& canClose);
+    // The fonts the windows are designed with; the colours start as the desktop's.
+    void applyDesignedLook();
+    void connectAppearanceMenu();
+    // LoadSettingsFromRegistry in integrated mode, else LoadSettingsFromIni.
     void LoadSettings(RunMode mode);
+    // SaveSettingsToRegistry in integrated mode, else SaveSettingsToIni.
     void SaveSettings();
+    void withSettingsStore(const std::function<void(SettingsStore&)>& use);
     void placeWindow(const QRect& outerBounds);
     void connectMenu();
     void setUpEditing();

@@ -1,8 +1,102 @@
 #include "appearance/about_window.h"
 
-TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
+#include "appearance/pane_fonts.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextEdit>
+
+namespace {
+
+const QString AboutText = QStringLiteral("\n"
+                                         "Dear user, thank you for using Nodrix.\n"
+                                         "Managing data in structured manner improves our \n"
+                                         "brain efficiency. More can be done.\n"
+                                         "Author contact information: author@nodrix.example\n"
+                                         "Project page online: https://nodrix.example/\n"
+                                         "May, all that is, be in balance through our choices.");
+
+} // namespace
+
+TAboutForm::TAboutForm(QWidget* parent)
+    : QDialog(parent), pnAbout(new QFrame(this)), memAbout(new QTextEdit(pnAbout)),
+      lbVersion(new QLabel(this)), btClose(new QPushButton(QStringLiteral("Close"), this)) {
     setObjectName(QStringLiteral("AboutForm"));
     setWindowTitle(QStringLiteral("About Nodrix - Outlinery"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);
-    resize(306, 164);
+    setFont(designedFont(8));
+    setFixedSize(306, 164);
+
+    pnAbout->setObjectName(QStringLiteral("pnAbout"));
+    pnAbout->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pnAbout->setGeometry(8, 8, 290, 117);
+
+    memAbout->setObjectName(QStringLiteral("memAbout"));
+    memAbout->setGeometry(3, 3, 284, 111);
+    memAbout->setFrameShape(QFrame::NoFrame);
+    memAbout->setReadOnly(true);
+    memAbout->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    memAbout->setFocusPolicy(Qt::StrongFocus);
+    memAbout->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QPalette buttonFace = memAbout->palette();
+    buttonFace.setColor(QPalette::Base, buttonFace.color(QPalette::Button));
+    memAbout->setPalette(buttonFace);
+    memAbout->setPlainText(AboutText);
+    QTextCursor everything(memAbout->document());
+    everything.select(QTextCursor::Document);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    everything.mergeBlockFormat(centred);
+
+    lbVersion->setObjectName(QStringLiteral("lbVersion"));
+    lbVersion->setText(QStringLiteral("Version: 1.3.1"));
+    lbVersion->move(8, 136);
+    lbVersion->adjustSize();
+
+    btClose->setObjectName(QStringLiteral("btClose"));
+    btClose->setGeometry(96, 131, 126, 25);
+    btClose->setAutoDefault(false);
+    connect(btClose, &QPushButton::clicked, this, &TAboutForm::btCloseClick);
+
+    setTabOrder(btClose, memAbout);
+}
+
+void TAboutForm::showCentredOver(const QWidget& mainWindow) {
+    if (isVisible()) {
+        raise();
+        activateWindow();
+        return;
+    }
+    QRect frame = frameGeometry();
+    frame.moveCenter(mainWindow.frameGeometry().center());
+    if (const QScreen* screen = mainWindow.screen()) {
+        // Kept whole on the main window's screen.
+        const QRect area = screen->availableGeometry();
+        frame.moveLeft(
+            std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() - frame.width())));
+        frame.moveTop(
+            std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() - frame.height())));
+    }
+    move(frame.topLeft());
+    show();
+}
+
+void TAboutForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TAboutForm::FormShow() {
+    memAbout->setFocus();
+}
+
+void TAboutForm::btCloseClick() {
+    close();
 }

@@ -3,6 +3,9 @@
 #include "core/utf8_validation.h"
 
 #include <QStringDecoder>
+#include <QStringEncoder>
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -43,4 +46,28 @@ QString decodeLegacyText(QByteArrayView bytes) {
     if (systemPageIsUtf8())
         return decodeWindows1252(bytes);
     return QStringDecoder(QStringDecoder::System).decode(bytes);
+}
+
+QByteArray encodeLegacyText(QStringView text) {
+    if (!systemPageIsUtf8())
+        return QStringEncoder(QStringEncoder::System).encode(text);
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) {
+            bytes.append(char(unit));
+            continue;
+        }
+        const auto high = std::find(std::begin(Windows1252High), std::end(Windows1252High), unit);
+        if (high != std::end(Windows1252High)) {
+            bytes.append(char(0x80 + (high - std::begin(Windows1252High))));
+            continue;
+        }
+        // One '?' for each character the page lacks, also for a surrogate pair.
+        if (QChar::isHighSurrogate(unit) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        bytes.append('?');
+    }
+    return bytes;
 }

@@ -12,3 +12,5 @@
 bool legacyTextIsUtf8(QByteArrayView bytes);
 // Decodes `bytes` in the legacy code page; only asked when legacyTextIsUtf8 is false.
 QString decodeLegacyText(QByteArrayView bytes);
+// Encodes `text` in the legacy code page; a character the page lacks becomes '?'.
+QByteArray encodeLegacyText(QStringView text);

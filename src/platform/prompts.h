@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QString>
+#include <optional>
 
 // What a file dialog is asked to show. An empty result of a dialog means it was cancelled.
 // A save dialog asks before it replaces an existing file, as every desktop's does; the name it
@@ -13,8 +16,8 @@ struct FileDialogRequest {
     QString folder;        // the folder the dialog starts in; empty: the platform's choice
 };
 
-// Message boxes and file dialogs. The system implementation shows Qt dialogs; tests script a fake
-// that records every request and answers from a queue, so no test ever waits on a modal box.
+// Message boxes and the file, font and colour dialogs. The system implementation shows Qt dialogs; tests
+// script a fake that records every request and answers from a queue, so no test ever waits on a modal box.
 class Prompts {
 public:
     enum class Answer { Yes, No, Cancel, Ok };
@@ -36,4 +39,9 @@ public:
     virtual QString saveFileName(const FileDialogRequest& request) = 0;
     // The folder browser; returns the chosen folder's path, or empty when cancelled.
     virtual QString folder(const QString& title, const QString& initialFolder) = 0;
+    // The font dialog, opened on `initial`; the chosen font, or nothing when cancelled.
+    virtual std::optional<QFont> font(const QFont& initial) = 0;
+    // The colour dialog, opened on `initial` with its custom colours shown; the chosen colour, or
+    // nothing when cancelled.
+    virtual std::optional<QColor> colour(const QColor& initial) = 0;
 };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <Qt>
@@ -12,11 +14,13 @@ public:
     virtual QDate today() const = 0;
 };
 
-// The primary screen's size in pixels.
+// The primary screen's size in pixels, and where every screen lies on the desktop.
 class Screen {
 public:
     virtual ~Screen() = default;
     virtual QSize primarySize() const = 0;
+    // Each screen's bounds in desktop pixels; the primary screen alone at the origin unless told.
+    virtual QList<QRect> screenBounds() const { return {QRect(QPoint(0, 0), primarySize())}; }
 };
 
 // The live keyboard state, read at the moment it is asked for.

@@ -59,7 +59,10 @@ private slots:
         QCOMPARE(app.form().document().FileTitle, "New Med File");
         QVERIFY(app.form().document().FilePath.isEmpty());
         QCOMPARE(app.nodeCount(), 46);
-        QVERIFY(app.fake.prompts->requests.isEmpty());
+        // Integrated, the settings key is missing until the first close has written it.
+        const QStringList errors = app.fake.prompts->texts(Kind::Error);
+        QCOMPARE(errors.size(), integrated ? 1 : 0);
+        QCOMPARE(app.fake.prompts->requests.size(), errors.size());
 
         // The start-up steps run on the first show only.
         app.form().hide();

@@ -49,6 +49,18 @@ QString FakePrompts::folder(const QString& title, const QString& initialFolder) 
     return answerFrom(folders, QString());
 }
 
+std::optional<QFont> FakePrompts::font(const QFont& initial) {
+    record(PromptRecord::Kind::Font, {}, initial.toString());
+    requests.last().font = initial;
+    return answerFrom(fonts, std::optional<QFont>());
+}
+
+std::optional<QColor> FakePrompts::colour(const QColor& initial) {
+    record(PromptRecord::Kind::Colour, {}, initial.name());
+    requests.last().colour = initial;
+    return answerFrom(colours, std::optional<QColor>());
+}
+
 QList<PromptRecord> FakePrompts::ofKind(PromptRecord::Kind kind) const {
     QList<PromptRecord> matching;
     for (const PromptRecord& request : requests)
@@ -70,4 +82,6 @@ void FakePrompts::clear() {
     answers.clear();
     fileNames.clear();
     folders.clear();
+    fonts.clear();
+    colours.clear();
 }

@@ -7,17 +7,30 @@
 
 // One prompt the program asked for.
 struct PromptRecord {
-    enum class Kind { Question, Information, Warning, Error, Failure, OpenFile, SaveFile, Folder };
+    enum class Kind {
+        Question,
+        Information,
+        Warning,
+        Error,
+        Failure,
+        OpenFile,
+        SaveFile,
+        Folder,
+        Font,
+        Colour
+    };
     Kind kind;
     QString title;             // empty for Error and Failure, which carry the application title
     QString text;              // the message; for Folder the initial folder
     FileDialogRequest request; // OpenFile and SaveFile
+    QFont font;                // the font a Font dialog opened on
+    QColor colour;             // the colour a Colour dialog opened on
 };
 
 // Prompts answered by the test: questions from `answers`, file dialogs from `fileNames`, folder
-// browsers from `folders`. With an empty queue a question answers Cancel and a dialog is cancelled
-// (empty string); such a prompt is also listed in `unexpected`, so a test can assert there was none.
-// Nothing is ever shown.
+// browsers from `folders`, font and colour dialogs from `fonts` and `colours` (std::nullopt
+// cancels). With an empty queue a question answers Cancel and a dialog is cancelled; such a prompt is also
+// listed in `unexpected`, so a test can assert there was none. Nothing is ever shown.
 class FakePrompts : public Prompts {
 public:
     QList<PromptRecord> requests;
@@ -25,6 +38,8 @@ public:
     QQueue<Answer> answers;
     QQueue<QString> fileNames;
     QQueue<QString> folders;
+    QQueue<std::optional<QFont>> fonts;
+    QQueue<std::optional<QColor>> colours;
 
     Answer question(const QString& title, const QString& text) override;
     void information(const QString& title, const QString& text) override;
@@ -34,6 +49,8 @@ public:
     QString openFileName(const FileDialogRequest& request) override;
     QString saveFileName(const FileDialogRequest& request) override;
     QString folder(const QString& title, const QString& initialFolder) override;
+    std::optional<QFont> font(const QFont& initial) override;
+    std::optional<QColor> colour(const QColor& initial) override;
 
     // The requests of one kind, in order.
     QList<PromptRecord> ofKind(PromptRecord::Kind kind) const;

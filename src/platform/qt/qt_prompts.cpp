@@ -3,7 +3,9 @@
 #include "platform/file_filter.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QMessageBox>
 
 namespace {
@@ -77,4 +79,15 @@ QString QtPrompts::saveFileName(const FileDialogRequest& request) {
 
 QString QtPrompts::folder(const QString& title, const QString& initialFolder) {
     return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, initialFolder);
+}
+
+std::optional<QFont> QtPrompts::font(const QFont& initial) {
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, initial, QApplication::activeWindow());
+    return ok ? std::optional<QFont>(chosen) : std::nullopt;
+}
+
+std::optional<QColor> QtPrompts::colour(const QColor& initial) {
+    const QColor chosen = QColorDialog::getColor(initial, QApplication::activeWindow());
+    return chosen.isValid() ? std::optional<QColor>(chosen) : std::nullopt;
 }

@@ -23,6 +23,12 @@ public:
         const QScreen* screen = QGuiApplication::primaryScreen();
         return screen ? screen->size() : QSize();
     }
+    QList<QRect> screenBounds() const override {
+        QList<QRect> bounds;
+        for (const QScreen* screen : QGuiApplication::screens())
+            bounds.append(screen->geometry());
+        return bounds;
+    }
 };
 
 class SystemKeyboard : public Keyboard {
