@@ -1,6 +1,7 @@
 #include "platform/file_registry.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_prompts.h"
+#include "platform/xdg_desktop_integration.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -44,5 +45,8 @@ std::unique_ptr<Platform> makeSystemPlatform() {
     // The registry is the one service whose implementation differs by system. A Windows build
     // would choose a registry over the Win32 API here; every other system keeps it in .reg files.
     platform->registry = std::make_unique<FileRegistry>();
+    // Likewise the desktop's side of an install: a Windows build would choose one that writes
+    // shortcuts through the shell; freedesktop.org desktops get their files and databases.
+    platform->desktop = std::make_unique<XdgDesktopIntegration>();
     return platform;
 }
