@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <algorithm>
 
 namespace {
 
@@ -26,6 +27,14 @@ Widget* place(Widget* widget, const char* name, QWidget* parent, const QRect& ge
     return widget;
 }
 
+// A caption wider than designed (another face than Tahoma) widens its control; one that would then
+// reach past `right` moves leftwards instead, so it stays whole and off its neighbour.
+void fitCaption(QWidget* widget, int right) {
+    const int width = std::max(widget->width(), widget->sizeHint().width());
+    const int left = std::max(0, std::min(widget->x(), right - width));
+    widget->setGeometry(left, widget->y(), std::min(width, right - left), widget->height());
+}
+
 } // namespace
 
 TIntegrate::TIntegrate(Platform& platform, QWidget* parent)
@@ -36,7 +45,10 @@ TIntegrate::TIntegrate(Platform& platform, QWidget* parent)
     setWindowTitle(QStringLiteral("Integrate Nodrix - Install with prefered settings"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(384, 272);
-    QFont tahoma(QStringLiteral("Tahoma"));
+    // The designed places fit Tahoma; where it is missing a narrow face keeps the captions whole.
+    QFont tahoma;
+    tahoma.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"),
+                        QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Nimbus Sans Narrow")});
     tahoma.setPixelSize(11);
     setFont(tahoma);
 
@@ -63,6 +75,12 @@ TIntegrate::TIntegrate(Platform& platform, QWidget* parent)
     lbInstallPath =
         place(new QLabel(QStringLiteral("Installation Path:")), "lbInstallPath", this, {32, 95, 85, 13});
     lbInstallPath->adjustSize();
+    for (QWidget* caption : {static_cast<QWidget*>(rbAllUsers), static_cast<QWidget*>(rbCurrentUser)})
+        fitCaption(caption, GroupBox1->width() - 4);
+    fitCaption(cbStartMenuSC, gbShortcuts->width() - 4);
+    fitCaption(cbDesktop, cbQuickLaunchSC->x() - 2);
+    fitCaption(cbQuickLaunchSC, gbShortcuts->width() - 4);
+    fitCaption(lbInstallPath, 116); // left of the bar
     pbProgress = place(new QProgressBar, "pbProgress", this, {120, 92, 257, 15});
     pbProgress->setRange(0, progressSteps);
     pbProgress->setValue(0);

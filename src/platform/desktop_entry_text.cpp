@@ -102,3 +102,48 @@ QByteArray launcherEntry(const ShortcutRequest& shortcut, const QString& iconNam
                       })
         .toUtf8();
 }
+
+namespace {
+
+// Puts `first` at the head of a ';'-separated list, once.
+QString listStartingWith(const QString& list, const QString& first) {
+    QStringList items{first};
+    for (const QString& item : list.split(u';', Qt::SkipEmptyParts))
+        if (item.trimmed() != first)
+            items << item.trimmed();
+    return items.join(u';') + u';';
+}
+
+void setListHead(QStringList& lines, const QString& group, const QString& key, const QString& first) {
+    const QString header = u'[' + group + u']';
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < lines.size() && at < 0; ++i)
+        if (lines[i].trimmed() == header)
+            at = i;
+    if (at < 0) {
+        if (!lines.isEmpty() && !lines.last().trimmed().isEmpty())
+            lines << QString();
+        lines << header << key + u'=' + first + u';';
+        return;
+    }
+    for (qsizetype i = at + 1; i < lines.size() && !lines[i].trimmed().startsWith(u'['); ++i) {
+        const qsizetype equals = lines[i].indexOf(u'=');
+        if (equals > 0 && lines[i].left(equals).trimmed() == key) {
+            lines[i] = key + u'=' + listStartingWith(lines[i].mid(equals + 1), first);
+            return;
+        }
+    }
+    lines.insert(at + 1, key + u'=' + first + u';');
+}
+
+} // namespace
+
+QByteArray withDefaultApplication(const QByteArray& mimeapps, const QString& contentType,
+                                  const QString& desktopId) {
+    QStringList lines = QString::fromUtf8(mimeapps).split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    setListHead(lines, QStringLiteral("Default Applications"), contentType, desktopId);
+    setListHead(lines, QStringLiteral("Added Associations"), contentType, desktopId);
+    return (lines.join(u'\n') + u'\n').toUtf8();
+}

@@ -27,3 +27,9 @@ QByteArray applicationEntry(const FileTypeRegistration& registration, const QStr
 
 // The desktop launcher: starts the target with no argument.
 QByteArray launcherEntry(const ShortcutRequest& shortcut, const QString& iconName);
+
+// A mimeapps.list with `desktopId` first in the content type's lists under [Default Applications]
+// and [Added Associations], so the type opens in the program also where no tool has indexed the
+// application entries. Every other line stays as it was; missing groups and keys are added.
+QByteArray withDefaultApplication(const QByteArray& mimeapps, const QString& contentType,
+                                  const QString& desktopId);

@@ -4,6 +4,7 @@
 #include "platform/desktop_entry_text.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSaveFile>
@@ -37,8 +38,9 @@ void runInstalledTool(const QString& program, const QStringList& arguments) {
     process.setProgram(executable);
     process.setArguments(arguments);
     process.setStandardInputFile(QProcess::nullDevice());
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Their notes (such as a data folder outside the search path) mean nothing to the user here.
     process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
     process.start();
     if (!process.waitForFinished(toolTimeout))
         process.kill();
@@ -79,8 +81,16 @@ void XdgDesktopIntegration::registerFileType(const FileTypeRegistration& registr
                registration.documentIcon);
     writeWhole(data.filePath(QStringLiteral("mime/packages/%1.xml").arg(registration.programName)),
                mimePackageXml(registration));
-    writeWhole(data.filePath(QStringLiteral("applications/%1.desktop").arg(registration.programName)),
+    const QString desktopId = registration.programName + QStringLiteral(".desktop");
+    writeWhole(data.filePath(QStringLiteral("applications/") + desktopId),
                applicationEntry(registration, iconName));
+    // The program becomes the type's default, as the extension's key names it in the registry.
+    const QString mimeapps = data.filePath(QStringLiteral("applications/mimeapps.list"));
+    QFile existing(mimeapps);
+    if (existing.exists() && !existing.open(QIODevice::ReadOnly))
+        throw fileFailure(QStringLiteral("Cannot read file"), mimeapps, existing.errorString());
+    const QByteArray old = existing.isOpen() ? existing.readAll() : QByteArray();
+    writeWhole(mimeapps, withDefaultApplication(old, registration.contentType, desktopId));
 }
 
 void XdgDesktopIntegration::notifyAssociationsChanged() {

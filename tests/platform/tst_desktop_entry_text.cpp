@@ -110,6 +110,31 @@ private slots:
         QCOMPARE(elements.value("icon").value("name").toString(), "text-NodrixOutlinery");
     }
 
+    void defaultApplication_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("no file yet") << ""
+                                     << "[Default Applications]\ntext/NodrixOutlinery=Nodrix.desktop;\n\n"
+                                        "[Added Associations]\ntext/NodrixOutlinery=Nodrix.desktop;\n";
+        QTest::newRow("other types stay")
+            << "[Default Applications]\ntext/plain=vim.desktop;\n"
+            << "[Default Applications]\ntext/NodrixOutlinery=Nodrix.desktop;\ntext/plain=vim.desktop;\n\n"
+               "[Added Associations]\ntext/NodrixOutlinery=Nodrix.desktop;\n";
+        QTest::newRow("the program goes first, once")
+            << "[Added Associations]\ntext/NodrixOutlinery = other.desktop;Nodrix.desktop\n"
+               "[Default Applications]\r\ntext/NodrixOutlinery=other.desktop\n"
+            << "[Added Associations]\ntext/NodrixOutlinery=Nodrix.desktop;other.desktop;\n"
+               "[Default Applications]\r\ntext/NodrixOutlinery=Nodrix.desktop;other.desktop;\n";
+    }
+
+    void defaultApplication() {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QCOMPARE(QString::fromUtf8(
+                     withDefaultApplication(before.toUtf8(), "text/NodrixOutlinery", "Nodrix.desktop")),
+                 after);
+    }
+
     // The MIME database tool accepts the package, and its glob outweighs the stock "*.med" type.
     void mimeDatabaseTakesThePackage() {
         const QString tool = QStandardPaths::findExecutable("update-mime-database");

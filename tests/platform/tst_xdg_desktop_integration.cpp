@@ -80,6 +80,8 @@ private slots:
         const QByteArray entry = contentOf(data + "applications/Nodrix.desktop");
         QVERIFY(entry.contains("Exec=\"/opt/Nodrix/Nodrix\" %f\n"));
         QVERIFY(entry.contains("MimeType=text/NodrixOutlinery;\n"));
+        QVERIFY(contentOf(data + "applications/mimeapps.list")
+                    .contains("text/NodrixOutlinery=Nodrix.desktop;\n"));
         QVERIFY(!QFileInfo::exists(f.path(other)));
         QVERIFY(!QFileInfo::exists(f.path("Desktop")));
         QVERIFY(f.tools.isEmpty());
