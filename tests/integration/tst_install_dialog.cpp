@@ -271,6 +271,7 @@ private slots:
         program.close();
         app.form().show();
         QCOMPARE(app.form().windowTitle(), "Nodrix - portable mode");
+        QVERIFY(!app.form().windowIcon().pixmap(48).isNull()); // the program's own icon
         TIntegrate& dialog = *app.windows.integrate;
         QVERIFY(!dialog.isVisible());
         app.form().pmMeniu->item("InstallNodrix1")->trigger();
