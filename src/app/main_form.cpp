@@ -10,6 +10,7 @@
 #include "core/guidance_outline.h"
 #include "core/run_mode.h"
 #include "editing/view_display.h"
+#include "integration/install_dialog.h"
 #include "integration/integration_state.h"
 #include "platform/platform.h"
 #include "platform/program_file_name.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QIcon>
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QTimer>
@@ -40,6 +42,8 @@ TMainForm::TMainForm(Platform& platform, QString commandLineFile, QWidget* paren
     setWindowTitle(QStringLiteral("Nodrix"));
     applyDesignedLook();
     setWindowOpacity(235.0 / 255.0);
+    // The program's own icon; pmMeniu, made above, has registered the resources.
+    setWindowIcon(QIcon(QStringLiteral(":/icons/program/application.png")));
 
     m_model->replaceOutline(GuidanceOutline());
     connect(m_documents, &DocumentCommands::captionChanged, this, &QWidget::setWindowTitle);
@@ -82,6 +86,8 @@ TMainForm::~TMainForm() = default;
 void TMainForm::setSecondaryWindows(const SecondaryWindows& windows) {
     m_windows = windows;
     connectValueDialog();
+    if (windows.integrate)
+        connect(windows.integrate, &TIntegrate::installed, this, [this] { m_installedThisRun = true; });
 }
 
 void TMainForm::connectMenu() {
@@ -91,6 +97,7 @@ void TMainForm::connectMenu() {
     connectCommand(QStringLiteral("SaveAs1"), &TMainForm::SaveAs1Click);
     connectCommand(QStringLiteral("Exit1"), &TMainForm::Exit1Click);
     connectAppearanceMenu();
+    connectCommand(QStringLiteral("InstallNodrix1"), &TMainForm::InstallNodrix1Click);
 }
 
 void TMainForm::connectCommand(const QString& itemName, void (TMainForm::*handler)()) {
@@ -157,6 +164,10 @@ void TMainForm::SaveAs1Click() {
 
 void TMainForm::Exit1Click() {
     close();
+}
+
+void TMainForm::InstallNodrix1Click() {
+    m_windows.integrate->showDialog();
 }
 
 void TMainForm::Timer1Timer() {

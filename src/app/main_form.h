@@ -119,6 +119,8 @@ public:
     // The fonts and colours dialog and the about window, shown beside the main window.
     void FontsColors1Click();
     void AboutNodrix1Click();
+    // Shows the install dialog without blocking this window.
+    void InstallNodrix1Click();
 
     // Once a minute: after an hour of unsaved changes, one copy goes to a side file beside the
     // current file ("b.med" + "2013-05-21") and the user is told where.
@@ -130,6 +132,9 @@ public:
     const DocumentState& document() const;
     OutlineModel& model() const { return *m_model; }
     bool isIntegrated() const { return m_integrated; }
+    // Set when an install in this run got past the program copy. The run mode stays as start-up
+    // chose it; the next start finds the registration and runs integrated.
+    bool installedThisRun() const { return m_installedThisRun; }
 
     OutlineView* tvMedis;
     QSplitter* Splitter1;
@@ -171,5 +176,6 @@ private:
     QString m_searchHost;
     SecondaryWindows m_windows;
     bool m_integrated = false;
+    bool m_installedThisRun = false;
     bool m_shown = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/desktop_integration.h"
 #include "platform/prompts.h"
 #include "platform/registry.h"
 #include "platform/system_services.h"
@@ -16,6 +17,7 @@ struct Platform {
     std::unique_ptr<ProgramFile> programFile;
     std::unique_ptr<Registry> registry;
     std::unique_ptr<ShellOpener> shell;
+    std::unique_ptr<DesktopIntegration> desktop;
 };
 
 std::unique_ptr<Platform> makeSystemPlatform();

@@ -13,7 +13,7 @@ private slots:
         qputenv("NODRIX_REGISTRY_DIR", registryDir.path().toUtf8());
         const auto platform = makeSystemPlatform();
         QVERIFY(platform->prompts && platform->clock && platform->screen && platform->keyboard &&
-                platform->programFile && platform->registry);
+                platform->programFile && platform->registry && platform->desktop);
         QCOMPARE(platform->clock->today(), QDate::currentDate());
         QCOMPARE(platform->programFile->filePath(), QCoreApplication::applicationFilePath());
         QVERIFY(!platform->screen->primarySize().isEmpty());

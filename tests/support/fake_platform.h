@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fake_desktop_integration.h"
 #include "fake_prompts.h"
 #include "fake_services.h"
 #include "memory_registry.h"
@@ -28,6 +29,7 @@ struct FakePlatform {
     FakeProgramFile* programFile;
     MemoryRegistry* registry;
     FakeShellOpener* shell;
+    FakeDesktopIntegration* desktop;
 
 private:
     std::unique_ptr<Platform> m_platform;

@@ -2,6 +2,7 @@
 #include "platform/platform.h"
 #include "platform/qt/qt_prompts.h"
 #include "platform/shell_target.h"
+#include "platform/xdg_desktop_integration.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -64,5 +65,8 @@ std::unique_ptr<Platform> makeSystemPlatform() {
     // would choose a registry over the Win32 API here; every other system keeps it in .reg files.
     platform->registry = std::make_unique<FileRegistry>();
     platform->shell = std::make_unique<SystemShellOpener>();
+    // Likewise the desktop's side of an install: a Windows build would choose one that writes
+    // shortcuts through the shell; freedesktop.org desktops get their files and databases.
+    platform->desktop = std::make_unique<XdgDesktopIntegration>();
     return platform;
 }
