@@ -31,6 +31,20 @@ if [ ! -f "$build_dir/CMakeCache.txt" ]; then
 fi
 cmake --build "$build_dir" -j "$(nproc)" || exit 1
 
+# Qt for Windows can't be built here, so the Qt side of the Windows build (the adapters and the
+# Windows branches of src/platform) is type-checked against this machine's Qt headers instead.
+qt_headers=$(qtpaths6 --query QT_INSTALL_HEADERS 2>/dev/null)
+if [ -n "$qt_headers" ] && [ -d "$qt_headers/QtWidgets" ]; then
+    echo "Type-checking the Qt side of the Windows build"
+    { ls "$root"/src/platform/win/*.cpp; grep -l 'Q_OS_' "$root"/src/platform/*.cpp "$root"/src/platform/qt/*.cpp; } |
+        sort -u | xargs -P "$(nproc)" -I{} x86_64-w64-mingw32-g++ -std=c++20 -fsyntax-only -Wall -Wextra \
+            -Wno-attributes -DUNICODE -D_UNICODE -DWIN32_LEAN_AND_MEAN -DNOMINMAX -I"$root/src" \
+            -I"$qt_headers" -I"$qt_headers/QtCore" -I"$qt_headers/QtGui" -I"$qt_headers/QtWidgets" {} ||
+        exit 1
+else
+    echo "No Qt 6 headers found (qt6-base-dev): the Qt side of the Windows build is not checked"
+fi
+
 # One fresh prefix for the run: Wine's registry, the user's profile and desktop all live in it.
 wine_home=$(mktemp -d /tmp/nodrix-wine.XXXXXX)
 export HOME=$wine_home WINEPREFIX=$wine_home/prefix WINEDEBUG=-all

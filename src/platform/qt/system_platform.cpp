@@ -6,6 +6,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#ifdef Q_OS_WIN
+#include "platform/win/win_program_file.h"
+#include "platform/win/win_registry.h"
+#endif
+
 namespace {
 
 class SystemClock : public Clock {
@@ -40,9 +45,14 @@ std::unique_ptr<Platform> makeSystemPlatform() {
     platform->clock = std::make_unique<SystemClock>();
     platform->screen = std::make_unique<SystemScreen>();
     platform->keyboard = std::make_unique<SystemKeyboard>();
+    // Windows has the registry itself and names the program file with backslashes; every other
+    // system keeps the registry in .reg files.
+#ifdef Q_OS_WIN
+    platform->programFile = std::make_unique<WinProgramFile>();
+    platform->registry = std::make_unique<WinRegistry>();
+#else
     platform->programFile = std::make_unique<SystemProgramFile>();
-    // The registry is the one service whose implementation differs by system. A Windows build
-    // would choose a registry over the Win32 API here; every other system keeps it in .reg files.
     platform->registry = std::make_unique<FileRegistry>();
+#endif
     return platform;
 }
