@@ -3,6 +3,7 @@
 
 #include "platform/win32/program_file.h"
 #include "platform/win32/shell_link.h"
+#include "platform/win32/special_folders.h"
 
 #include <objbase.h>
 #include <shlobj.h>
@@ -111,4 +112,18 @@ WIN_TEST(noShortcutWhenItsPathWouldBeTooLong) {
         CHECK_EQUAL(fileExists(linkPath), fits);
         DeleteFileW(linkPath.c_str());
     }
+}
+
+WIN_TEST(specialFoldersAreTheInstallingUsersAndTheMachines) {
+    // The desktop is the user's own, never the desktop shared by all users.
+    wchar_t profile[MAX_PATH] = {};
+    CHECK(GetEnvironmentVariableW(L"USERPROFILE", profile, MAX_PATH) > 0);
+    const auto desktop = desktopFolder();
+    CHECK(desktop.has_value());
+    CHECK_EQUAL(desktop->substr(0, std::wstring(profile).size() + 1), std::wstring(profile) + L"\\");
+    CHECK(GetFileAttributesW(desktop->c_str()) & FILE_ATTRIBUTE_DIRECTORY);
+
+    const auto programs = programFilesFolder();
+    CHECK(programs.has_value());
+    CHECK_EQUAL(programs->substr(1), std::wstring(L":\\Program Files"));
 }

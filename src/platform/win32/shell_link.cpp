@@ -1,5 +1,7 @@
 #include "platform/win32/shell_link.h"
 
+#include "platform/win32/special_folders.h"
+
 #include <windows.h>
 
 #include <objbase.h>
@@ -54,13 +56,6 @@ bool desktopDirectoryResolves() {
 }
 
 } // namespace
-
-std::optional<std::wstring> desktopFolder() {
-    wchar_t path[MAX_PATH] = {};
-    if (FAILED(SHGetFolderPathW(nullptr, CSIDL_DESKTOP, nullptr, SHGFP_TYPE_CURRENT, path)))
-        return std::nullopt;
-    return std::wstring(path);
-}
 
 bool saveShellLink(const std::wstring& linkPath, const std::wstring& target,
                    const std::wstring& description) {

@@ -1,15 +1,11 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 namespace win32 {
 
 // The longest full path a shortcut file may have; a longer one is not made.
 constexpr std::size_t kMaxLinkPathLength = 255;
-
-// The current user's desktop folder (not created when missing), or nullopt.
-std::optional<std::wstring> desktopFolder();
 
 // Saves a shell link at linkPath (replacing a file of that name) that starts `target` with no
 // arguments, shown in its normal size and position, with `description` as its comment.
