@@ -18,11 +18,12 @@ GREY = (150, 150, 160, 255)
 
 
 class Canvas:
-    def __init__(self):
-        self.pixels = [[(0, 0, 0, 0)] * SIZE for _ in range(SIZE)]
+    def __init__(self, size=SIZE):
+        self.size = size
+        self.pixels = [[(0, 0, 0, 0)] * size for _ in range(size)]
 
     def dot(self, x, y, colour):
-        if 0 <= x < SIZE and 0 <= y < SIZE:
+        if 0 <= x < self.size and 0 <= y < self.size:
             self.pixels[y][x] = colour
 
     def fill(self, x0, y0, x1, y1, colour):
@@ -48,8 +49,8 @@ class Canvas:
             self.dot(round(x0 + (x1 - x0) * i / steps), round(y0 + (y1 - y0) * i / steps), colour)
 
     def ring(self, cx, cy, r, colour, inside=None):
-        for y in range(SIZE):
-            for x in range(SIZE):
+        for y in range(self.size):
+            for x in range(self.size):
                 d = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5
                 if inside and d < r - 0.5:
                     self.dot(x, y, inside)
@@ -71,7 +72,7 @@ class Canvas:
         rows = b"".join(b"\x00" + bytes(c for pixel in row for c in pixel) for row in self.pixels)
         def chunk(kind, data):
             return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-        header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
+        header = struct.pack(">IIBBBBB", self.size, self.size, 8, 6, 0, 0, 0)
         return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
 
 

@@ -10,7 +10,7 @@
 AppWindows::AppWindows(Platform& platform, const QString& commandLineFile)
     : mainForm(std::make_unique<TMainForm>(platform, commandLineFile)), debug(std::make_unique<TDebug>()),
       about(std::make_unique<TAboutForm>()), edit(std::make_unique<TEditForm>()),
-      integrate(std::make_unique<TIntegrate>()), design(std::make_unique<TDesignForm>()) {
+      integrate(std::make_unique<TIntegrate>(platform)), design(std::make_unique<TDesignForm>()) {
     mainForm->setSecondaryWindows({debug.get(), about.get(), edit.get(), integrate.get(), design.get()});
 }
 

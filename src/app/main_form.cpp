@@ -8,6 +8,7 @@
 #include "app/outline_view.h"
 #include "core/guidance_outline.h"
 #include "core/run_mode.h"
+#include "integration/install_dialog.h"
 #include "integration/integration_state.h"
 #include "platform/platform.h"
 #include "platform/program_file_name.h"
@@ -79,6 +80,8 @@ TMainForm::~TMainForm() = default;
 
 void TMainForm::setSecondaryWindows(const SecondaryWindows& windows) {
     m_windows = windows;
+    if (windows.integrate)
+        connect(windows.integrate, &TIntegrate::installed, this, [this] { m_installedThisRun = true; });
 }
 
 void TMainForm::connectMenu() {
@@ -89,6 +92,7 @@ void TMainForm::connectMenu() {
     connectCommand(QStringLiteral("Exit1"), &TMainForm::Exit1Click);
     connectCommand(QStringLiteral("MakeDateStamp1"), &TMainForm::MakeDateStamp1Click);
     connectCommand(QStringLiteral("RemoveDateStamp1"), &TMainForm::RemoveDateStamp1Click);
+    connectCommand(QStringLiteral("InstallNodrix1"), &TMainForm::InstallNodrix1Click);
 }
 
 void TMainForm::connectCommand(const QString& itemName, void (TMainForm::*handler)()) {
@@ -163,6 +167,10 @@ void TMainForm::MakeDateStamp1Click() {
 
 void TMainForm::RemoveDateStamp1Click() {
     m_documents->removeDateStamp(selectedNode());
+}
+
+void TMainForm::InstallNodrix1Click() {
+    m_windows.integrate->showDialog();
 }
 
 void TMainForm::Timer1Timer() {

@@ -65,6 +65,8 @@ public:
     // The date stamp of the selected node (F10, F11); nothing without a selected node.
     void MakeDateStamp1Click();
     void RemoveDateStamp1Click();
+    // Shows the install dialog without blocking this window.
+    void InstallNodrix1Click();
 
     // Once a minute: after an hour of unsaved changes, one copy goes to a side file beside the
     // current file ("b.med" + "2013-05-21") and the user is told where.
@@ -75,6 +77,9 @@ public:
     const DocumentState& document() const;
     OutlineModel& model() const { return *m_model; }
     bool isIntegrated() const { return m_integrated; }
+    // Set when an install in this run got past the program copy. The run mode stays as start-up
+    // chose it; the next start finds the registration and runs integrated.
+    bool installedThisRun() const { return m_installedThisRun; }
 
     OutlineView* tvMedis;
     QSplitter* Splitter1;
@@ -105,5 +110,6 @@ private:
     DocumentCommands* m_documents;
     SecondaryWindows m_windows;
     bool m_integrated = false;
+    bool m_installedThisRun = false;
     bool m_shown = false;
 };

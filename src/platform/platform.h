@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/desktop_integration.h"
 #include "platform/prompts.h"
 #include "platform/registry.h"
 #include "platform/system_services.h"
@@ -15,6 +16,7 @@ struct Platform {
     std::unique_ptr<Keyboard> keyboard;
     std::unique_ptr<ProgramFile> programFile;
     std::unique_ptr<Registry> registry;
+    std::unique_ptr<DesktopIntegration> desktop;
 };
 
 std::unique_ptr<Platform> makeSystemPlatform();

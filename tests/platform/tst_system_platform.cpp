@@ -13,7 +13,7 @@ private slots:
     void servicesComeFromTheSystem() {
         const auto platform = makeSystemPlatform();
         QVERIFY(platform->prompts && platform->clock && platform->screen && platform->keyboard &&
-                platform->programFile && platform->registry);
+                platform->programFile && platform->registry && platform->desktop);
         QCOMPARE(platform->clock->today(), QDate::currentDate());
         // Windows names the file with backslashes, as the shell wants it in the registry.
         QCOMPARE(QDir::fromNativeSeparators(platform->programFile->filePath()),

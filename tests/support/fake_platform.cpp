@@ -20,5 +20,6 @@ FakePlatform::FakePlatform() : m_platform(std::make_unique<Platform>()) {
     m_platform->keyboard = make(keyboard);
     m_platform->programFile = make(programFile);
     m_platform->registry = make(registry);
+    m_platform->desktop = make(desktop);
     programFile->path = programFolder.filePath(expectedProgramFileName());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fake_desktop_integration.h"
 #include "fake_prompts.h"
 #include "fake_services.h"
 #include "memory_registry.h"
@@ -27,6 +28,7 @@ struct FakePlatform {
     FakeKeyboard* keyboard;
     FakeProgramFile* programFile;
     MemoryRegistry* registry;
+    FakeDesktopIntegration* desktop;
 
 private:
     std::unique_ptr<Platform> m_platform;

@@ -1,12 +1,14 @@
 #include "platform/file_registry.h"
 #include "platform/platform.h"
 #include "platform/qt/qt_prompts.h"
+#include "platform/xdg_desktop_integration.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
 #ifdef Q_OS_WIN
+#include "platform/win/win_desktop_integration.h"
 #include "platform/win/win_program_file.h"
 #include "platform/win/win_registry.h"
 #endif
@@ -45,14 +47,17 @@ std::unique_ptr<Platform> makeSystemPlatform() {
     platform->clock = std::make_unique<SystemClock>();
     platform->screen = std::make_unique<SystemScreen>();
     platform->keyboard = std::make_unique<SystemKeyboard>();
-    // Windows has the registry itself and names the program file with backslashes; every other
-    // system keeps the registry in .reg files.
+    // Windows has the registry itself, names the program file with backslashes and makes shortcuts
+    // as shell links. Every other system keeps the registry in .reg files, and freedesktop.org
+    // desktops get the file type's files and databases.
 #ifdef Q_OS_WIN
     platform->programFile = std::make_unique<WinProgramFile>();
     platform->registry = std::make_unique<WinRegistry>();
+    platform->desktop = std::make_unique<WinDesktopIntegration>();
 #else
     platform->programFile = std::make_unique<SystemProgramFile>();
     platform->registry = std::make_unique<FileRegistry>();
+    platform->desktop = std::make_unique<XdgDesktopIntegration>();
 #endif
     return platform;
 }
