@@ -10,6 +10,12 @@
 #include <QScreen>
 #include <QUrl>
 
+#ifdef Q_OS_WIN
+#include "platform/win/win_desktop_integration.h"
+#include "platform/win/win_program_file.h"
+#include "platform/win/win_registry.h"
+#endif
+
 namespace {
 
 class SystemClock : public Clock {
@@ -60,13 +66,18 @@ std::unique_ptr<Platform> makeSystemPlatform() {
     platform->clock = std::make_unique<SystemClock>();
     platform->screen = std::make_unique<SystemScreen>();
     platform->keyboard = std::make_unique<SystemKeyboard>();
+    // Windows has the registry itself, names the program file with backslashes and makes shortcuts
+    // as shell links. Every other system keeps the registry in .reg files, and freedesktop.org
+    // desktops get the file type's files and databases.
+#ifdef Q_OS_WIN
+    platform->programFile = std::make_unique<WinProgramFile>();
+    platform->registry = std::make_unique<WinRegistry>();
+    platform->desktop = std::make_unique<WinDesktopIntegration>();
+#else
     platform->programFile = std::make_unique<SystemProgramFile>();
-    // The registry is the one service whose implementation differs by system. A Windows build
-    // would choose a registry over the Win32 API here; every other system keeps it in .reg files.
     platform->registry = std::make_unique<FileRegistry>();
-    platform->shell = std::make_unique<SystemShellOpener>();
-    // Likewise the desktop's side of an install: a Windows build would choose one that writes
-    // shortcuts through the shell; freedesktop.org desktops get their files and databases.
     platform->desktop = std::make_unique<XdgDesktopIntegration>();
+#endif
+    platform->shell = std::make_unique<SystemShellOpener>();
     return platform;
 }
