@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QWidget>
 #include <array>
+#include <cstdlib>
 #include <optional>
 
 namespace {
