@@ -1,7 +1,8 @@
 #include "appearance/window_bounds.h"
 
-#include <QEvent>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -16,33 +17,48 @@ void placeWithin(QWidget& window, const QRect& bounds, QSize frame) {
 }
 
 // Before the window manager has framed a new window its frame is unknown, and the bounds can only
-// be given to the client area. Once the frame shows, the bounds are given again, less the frame,
-// so the window keeps the outer size it was given and does not grow by its frame at every start.
+// be given to the client area. The frame is looked for a little while after that; once it shows,
+// the bounds are given again, less the frame, so the window keeps the outer bounds it was given
+// and does not grow by its frame at every start.
 class FrameCorrection : public QObject {
 public:
     FrameCorrection(QWidget& window, const QRect& bounds)
         : QObject(&window), m_window(window), m_bounds(bounds) {
         setObjectName(QStringLiteral("FrameCorrection"));
-        window.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        const QEvent::Type type = event->type();
-        if (type != QEvent::Move && type != QEvent::Resize && type != QEvent::Show)
-            return false;
-        const QSize frame = frameSize(m_window);
-        if (!frame.isNull()) {
-            m_window.removeEventFilter(this);
-            deleteLater();
-            placeWithin(m_window, m_bounds, frame);
-        }
-        return false;
+        connect(&m_timer, &QTimer::timeout, this, &FrameCorrection::check);
+        m_timer.start(Interval);
     }
 
 private:
+    static constexpr int Interval = 50;   // milliseconds
+    static constexpr int LookFor = 60;    // times: three seconds
+    static constexpr int MostFrame = 200; // pixels; more is no window border
+
+    void check() {
+        QWindow* native = m_window.windowHandle();
+        if (++m_looks > LookFor || !native) {
+            deleteLater();
+            return;
+        }
+        if (!m_window.isVisible())
+            return;
+        const QMargins margins = native->frameMargins();
+        const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
+        // While the window manager is still taking the window in, the frame can read as the
+        // distance to the screen's corner; only a frame of the size of window borders is one.
+        if (frame.isNull() || frame.width() >= std::min(MostFrame, m_bounds.width()) ||
+            frame.height() >= std::min(MostFrame, m_bounds.height()))
+            return;
+        m_timer.stop();
+        deleteLater();
+        m_window.resize(m_bounds.size() - frame);
+        native->setFramePosition(m_bounds.topLeft());
+    }
+
     QWidget& m_window;
     const QRect m_bounds;
+    QTimer m_timer;
+    int m_looks = 0;
 };
 
 } // namespace
