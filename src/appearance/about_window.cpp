@@ -2,6 +2,7 @@
 
 #include "appearance/pane_fonts.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -21,6 +22,8 @@ const QString AboutText = QStringLiteral("\n"
                                          "Project page online: https://nodrix.example/\n"
                                          "May, all that is, be in balance through our choices.");
 
+constexpr QSize MemoSize(284, 111); // the panel's inside, less a 3-pixel margin
+
 } // namespace
 
 TAboutForm::TAboutForm(QWidget* parent)
@@ -31,14 +34,10 @@ TAboutForm::TAboutForm(QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(designedFont(8));
-    setFixedSize(306, 164);
 
     pnAbout->setObjectName(QStringLiteral("pnAbout"));
     pnAbout->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    pnAbout->setGeometry(8, 8, 290, 117);
-
     memAbout->setObjectName(QStringLiteral("memAbout"));
-    memAbout->setGeometry(3, 3, 284, 111);
     memAbout->setFrameShape(QFrame::NoFrame);
     memAbout->setReadOnly(true);
     memAbout->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -56,15 +55,32 @@ TAboutForm::TAboutForm(QWidget* parent)
 
     lbVersion->setObjectName(QStringLiteral("lbVersion"));
     lbVersion->setText(QStringLiteral("Version: 1.3.1"));
-    lbVersion->move(8, 136);
-    lbVersion->adjustSize();
-
     btClose->setObjectName(QStringLiteral("btClose"));
-    btClose->setGeometry(96, 131, 126, 25);
     btClose->setAutoDefault(false);
+    layOut();
     connect(btClose, &QPushButton::clicked, this, &TAboutForm::btCloseClick);
 
     setTabOrder(btClose, memAbout);
+}
+
+void TAboutForm::layOut() {
+    // The designed size holds the text in the designed face; a wider face standing in for it
+    // makes the window grow, so that every line still shows whole.
+    const QFontMetrics metrics(memAbout->font());
+    const int margins = 2 * int(memAbout->document()->documentMargin()) + 4;
+    int widest = 0;
+    for (const QString& line : AboutText.split(u'\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int extraWidth = std::max(0, widest + margins - MemoSize.width());
+    const int extraHeight =
+        std::max(0, int(AboutText.count(u'\n') + 1) * metrics.lineSpacing() + margins - MemoSize.height());
+
+    setFixedSize(306 + extraWidth, 164 + extraHeight);
+    pnAbout->setGeometry(8, 8, 290 + extraWidth, 117 + extraHeight);
+    memAbout->setGeometry(QRect(QPoint(3, 3), MemoSize + QSize(extraWidth, extraHeight)));
+    lbVersion->move(8, 136 + extraHeight);
+    lbVersion->adjustSize();
+    btClose->setGeometry(96 + extraWidth / 2, 131 + extraHeight, 126, 25);
 }
 
 void TAboutForm::showCentredOver(const QWidget& mainWindow) {

@@ -29,6 +29,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Places the controls; the window grows where the text needs more room than designed.
+    void layOut();
     // Gives the keyboard focus to the text, not to the Close button.
     void FormShow();
 };

@@ -17,7 +17,7 @@
 
 namespace {
 
-// Copies a pane's looks: its font (face, size, style) and its two colours.
+// Copies a pane's looks: its background, its font (face, size, style) and its text colour.
 void copyLooks(const QWidget& from, QWidget& to) {
     setBackgroundColour(to, backgroundColour(from));
     to.setFont(from.font());
@@ -89,16 +89,10 @@ void TDesignForm::FormShow() {
 }
 
 void TDesignForm::ApplyToMainWindow() {
-    if (m_outline) {
-        setBackgroundColour(*m_outline, backgroundColour(*tvTMedis));
-        m_outline->setFont(tvTMedis->font());
-        setTextColour(*m_outline, textColour(*tvTMedis));
-    }
-    if (m_preview) {
-        setBackgroundColour(*m_preview, backgroundColour(*mmTPreview));
-        m_preview->setFont(mmTPreview->font());
-        setTextColour(*m_preview, textColour(*mmTPreview));
-    }
+    if (m_outline)
+        copyLooks(*tvTMedis, *m_outline);
+    if (m_preview)
+        copyLooks(*mmTPreview, *m_preview);
 }
 
 void TDesignForm::chooseFont(QWidget& sample, QLabel& label) {

@@ -8,6 +8,7 @@
 #include "appearance/colour_schemes.h"
 #include "appearance/control_settings.h"
 #include "appearance/design_form.h"
+#include "appearance/pane_colours.h"
 #include "appearance/pane_fonts.h"
 #include "appearance/settings_store.h"
 #include "appearance/view_commands.h"
@@ -16,12 +17,15 @@
 
 #include <QAction>
 #include <QPlainTextEdit>
+#include <QSplitter>
 
 void TMainForm::applyDesignedLook() {
     installDesignedFaceFallback();
     setFont(designedFont(8));
     tvMedis->setFont(designedFont(12));
     mPreview->setFont(designedFont(14));
+    Splitter1->setAutoFillBackground(true); // the bar between the panes in their window colour
+    followPaneWindowColour(*Splitter1, *tvMedis);
 }
 
 void TMainForm::connectAppearanceMenu() {

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QWidget>
 #include <array>
+#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -69,26 +70,40 @@ QColor mixed(const QColor& from, const QColor& to, double share) {
                             float(from.blueF() + (to.blueF() - from.blueF()) * share));
 }
 
-// Keeps the ColourValues in step with the desktop: a system colour follows a palette change.
-class PaneRepainter : public QObject {
-public:
-    using QObject::QObject;
+void applyPaneColours(QWidget& pane) {
+    pane.setPalette(panePalette(backgroundColour(pane), textColour(pane), QApplication::palette(&pane)));
+}
 
-    static void apply(QWidget& pane) {
-        pane.setPalette(panePalette(backgroundColour(pane), textColour(pane), QApplication::palette(&pane)));
-        if (!pane.findChild<PaneRepainter*>(QString(), Qt::FindDirectChildrenOnly))
-            pane.installEventFilter(new PaneRepainter(&pane));
+class WindowColourFollower : public QObject {
+public:
+    WindowColourFollower(QWidget& follower, QWidget& pane) : QObject(&follower), m_follower(follower) {
+        pane.installEventFilter(this);
+        follow(pane);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::ApplicationPaletteChange && watched == parent())
-            apply(*static_cast<QWidget*>(watched));
+        if (event->type() == QEvent::PaletteChange)
+            follow(*static_cast<QWidget*>(watched));
         return false;
     }
+
+private:
+    void follow(const QWidget& pane) {
+        QPalette palette; // follows the desktop unless the pane has a window colour of its own
+        if (pane.palette().isBrushSet(QPalette::Active, QPalette::Window))
+            palette.setColor(QPalette::Window, pane.palette().color(QPalette::Window));
+        m_follower.setPalette(palette);
+    }
+
+    QWidget& m_follower;
 };
 
 } // namespace
+
+void followPaneWindowColour(QWidget& follower, QWidget& pane) {
+    new WindowColourFollower(follower, pane);
+}
 
 QColor toColor(ColourValue colour, const QPalette& desktop) {
     if (colour.isSystem())
@@ -111,12 +126,12 @@ ColourValue backgroundColour(const QWidget& pane) {
 
 void setTextColour(QWidget& pane, ColourValue colour) {
     pane.setProperty(TextProperty, colour.value);
-    PaneRepainter::apply(pane);
+    applyPaneColours(pane);
 }
 
 void setBackgroundColour(QWidget& pane, ColourValue colour) {
     pane.setProperty(BackgroundProperty, colour.value);
-    PaneRepainter::apply(pane);
+    applyPaneColours(pane);
 }
 
 QPalette panePalette(ColourValue background, ColourValue text, const QPalette& desktop) {

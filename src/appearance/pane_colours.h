@@ -27,3 +27,7 @@ void setBackgroundColour(QWidget& pane, ColourValue colour);
 // light desktop (or light on a dark one), the scroll bars and frames take shades between the two
 // colours, and a selection colour that would vanish on the background gives way to the text colour.
 QPalette panePalette(ColourValue background, ColourValue text, const QPalette& desktop);
+
+// Keeps `follower` (the splitter between the panes) in the pane's window colour, so a dark pane
+// has no bright bar beside it.
+void followPaneWindowColour(QWidget& follower, QWidget& pane);

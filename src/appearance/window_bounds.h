@@ -6,7 +6,8 @@
 class QWidget;
 
 // A window's outer bounds: its frame included, as the settings store keeps them. Before the
-// window is first mapped the frame may still be unknown; the bounds are then its client area's.
+// window is framed the frame is unknown: the bounds then go to the client area until the frame
+// shows, and are given again then.
 QRect outerBounds(const QWidget& window);
 void setOuterBounds(QWidget& window, const QRect& bounds);
 
