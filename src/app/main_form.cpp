@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QIcon>
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QTimer>
@@ -39,6 +40,8 @@ TMainForm::TMainForm(Platform& platform, QString commandLineFile, QWidget* paren
     setWindowTitle(QStringLiteral("Nodrix"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     setWindowOpacity(235.0 / 255.0);
+    // The program's own icon; pmMeniu, made above, has registered the resources.
+    setWindowIcon(QIcon(QStringLiteral(":/icons/program/application.png")));
 
     m_model->replaceOutline(GuidanceOutline());
     connect(m_documents, &DocumentCommands::captionChanged, this, &QWidget::setWindowTitle);

@@ -11,11 +11,18 @@
 
 namespace {
 
+// A relative folder text is taken in the current folder: the registration needs the full path.
+QString fullFolder(const QString& folderText) {
+    return QDir::isRelativePath(folderText)
+               ? QDir::toNativeSeparators(QDir::current().absoluteFilePath(folderText))
+               : folderText;
+}
+
 void createFolder(const QString& folderText) {
     if (folderText.isEmpty())
         throw Failure(QStringLiteral("Unable to create directory"));
     // Whether it worked shows at the copy, which then fails.
-    QDir().mkpath(folderText);
+    QDir().mkpath(fullFolder(folderText));
 }
 
 QString withTrailingSeparator(const QString& folderText) {
@@ -31,7 +38,7 @@ bool InstallSequence::run(const QString& folderText, bool allUsers, InstallPaths
     m_stepProgress();
     createFolder(folderText);
     m_stepProgress();
-    paths.InstallFolder = withTrailingSeparator(folderText);
+    paths.InstallFolder = withTrailingSeparator(fullFolder(folderText));
     m_stepProgress();
     paths.InstalledProgramPath = paths.InstallFolder + expectedProgramFileName();
     const bool copied = copyProgramFile(m_platform.programFile->filePath(), paths.InstalledProgramPath);

@@ -232,6 +232,19 @@ private slots:
         QCOMPARE(fileBytes(f.target.filePath(expectedProgramFileName())), f.programBytes);
     }
 
+    // The registration names the installed program by its full path also for a relative folder.
+    void relativeFolderIsTakenInTheCurrentFolder() {
+        Fixture f;
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(f.target.path()));
+        f.install("apps/Nodrix", false);
+        QDir::setCurrent(before);
+        const QString folder = QDir(f.target.path()).canonicalPath() + "/apps/Nodrix/";
+        QCOMPARE(f.dialog.paths().InstallFolder, folder);
+        QCOMPARE(f.value(RegistryRoot::CurrentUser, iconKey), folder + expectedProgramFileName() + ",1");
+        QCOMPARE(fileBytes(folder + expectedProgramFileName()), f.programBytes);
+    }
+
     void secondInstallIntoAnotherFolder() {
         Fixture f;
         f.install(f.target.filePath("first"), false);
@@ -271,6 +284,7 @@ private slots:
         program.close();
         app.form().show();
         QCOMPARE(app.form().windowTitle(), "Nodrix - portable mode");
+        QVERIFY(!app.form().windowIcon().pixmap(48).isNull()); // the program's own icon
         TIntegrate& dialog = *app.windows.integrate;
         QVERIFY(!dialog.isVisible());
         app.form().pmMeniu->item("InstallNodrix1")->trigger();
