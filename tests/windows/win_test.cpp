@@ -2,6 +2,8 @@
 
 #include "platform/win32/win32_error.h"
 
+#include <windows.h>
+
 #include <cstdio>
 #include <exception>
 #include <vector>
@@ -93,6 +95,22 @@ int runAll() {
 
 } // namespace wintest
 
+namespace {
+
+bool runningUnderWine() {
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+}
+
+} // namespace
+
 int main() {
+    // The tests rewrite the program's registry keys and desktop shortcut: they belong in the
+    // throw-away Wine prefix that scripts/windows_tests.sh makes, never on somebody's Windows.
+    if (!runningUnderWine()) {
+        std::printf("These tests change the Nodrix registry entries and desktop shortcut; run them under "
+                    "Wine with scripts/windows_tests.sh.\n");
+        return 2;
+    }
     return wintest::runAll();
 }
