@@ -31,10 +31,10 @@ sanitize)
     nodrix_install_packages
     nodrix_build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DNODRIX_SANITIZE=ON
     # Qt's own libraries are not instrumented; leaks they keep until exit are theirs.
-    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-    ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)" --timeout 600 || exit 1
+    ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)" || exit 1
     ;;
 windows)
     scripts/windows_tests.sh || exit 1

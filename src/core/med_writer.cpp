@@ -8,16 +8,17 @@
 namespace {
 
 // Collects the file's bytes in a modest buffer and hands it to the device whenever it fills, so a
-// large outline never needs a second copy of itself in memory.
+// large outline never needs a second copy of itself in memory. The buffer starts small and grows
+// with each flush, so a small outline costs little.
 class ChunkedOutput {
 public:
-    explicit ChunkedOutput(QIODevice& device) : m_device(device), m_buffer(new char[Capacity]) {}
+    explicit ChunkedOutput(QIODevice& device) : m_device(device), m_buffer(new char[m_capacity]) {}
 
     void put(const char* bytes, std::size_t count) {
         while (count) {
-            if (m_used == Capacity)
+            if (m_used == m_capacity)
                 flush();
-            const std::size_t part = std::min(count, Capacity - m_used);
+            const std::size_t part = std::min(count, m_capacity - m_used);
             std::memcpy(m_buffer.get() + m_used, bytes, part);
             m_used += part;
             bytes += part;
@@ -26,9 +27,9 @@ public:
     }
     void putTabs(std::size_t count) {
         while (count) {
-            if (m_used == Capacity)
+            if (m_used == m_capacity)
                 flush();
-            const std::size_t part = std::min(count, Capacity - m_used);
+            const std::size_t part = std::min(count, m_capacity - m_used);
             std::memset(m_buffer.get() + m_used, '\t', part);
             m_used += part;
             count -= part;
@@ -37,7 +38,7 @@ public:
     // One line: the common case goes straight into the buffer.
     void putLine(std::size_t tabs, QByteArrayView text) {
         const std::size_t length = std::size_t(text.size());
-        if (Capacity - m_used >= tabs + length + 2) {
+        if (m_capacity - m_used >= tabs + length + 2) {
             char* out = m_buffer.get() + m_used;
             std::memset(out, '\t', tabs);
             if (length) // an empty text may have no data at all
@@ -59,15 +60,20 @@ public:
     }
 
 private:
-    static constexpr std::size_t Capacity = std::size_t(1) << 20;
+    static constexpr std::size_t LargestCapacity = std::size_t(1) << 20;
 
     void flush() {
         if (m_ok && m_used)
             m_ok = writeAll(m_device, m_buffer.get(), qint64(m_used));
         m_used = 0;
+        if (m_capacity < LargestCapacity) {
+            m_capacity *= 4;
+            m_buffer.reset(new char[m_capacity]);
+        }
     }
 
     QIODevice& m_device;
+    std::size_t m_capacity = std::size_t(1) << 12;
     std::unique_ptr<char[]> m_buffer;
     std::size_t m_used = 0;
     bool m_ok = true;
