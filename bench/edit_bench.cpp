@@ -170,10 +170,9 @@ Figures measure(qint64 nodes, int sampleCount) {
     const auto targets = middles();
     std::size_t next = 0;
     figures.emplace_back("drop on a label", medianUs(leaves(), [&](NodeId id) {
-        edits.Drop(id, DropZone::dzOnNode, targets[next++ % targets.size()]));
-    });
-    figures.emplace_back("delete a leaf", medianUs(leaves(), [&](NodeId id) {
-        edits.Delete(id); }));
+                             edits.Drop(id, DropZone::dzOnNode, targets[next++ % targets.size()]);
+                         }));
+    figures.emplace_back("delete a leaf", medianUs(leaves(), [&](NodeId id) { edits.Delete(id); }));
 
     const NodeId big = subtreeOfSize(outline, nodes / 10);
     const double start = nowUs();
