@@ -62,6 +62,10 @@ void OutlineView::setModel(QAbstractItemModel* model) {
         m_model, &QAbstractItemModel::rowsAboutToBeMoved, this,
         [this](const QModelIndex& parent, int start, int end) { rowsAboutToBeMovedOut(parent, start, end); });
     connect(m_model, &QAbstractItemModel::rowsMoved, this, [this] { rowsMovedIn(); });
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] {
+        updateGeometries();
+        viewport()->update();
+    });
 }
 
 NodeId OutlineView::nodeOf(const QModelIndex& index) const {
@@ -159,10 +163,6 @@ void OutlineView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int
         }
     }
     m_rows.nodesAboutToLeave(parentId, start, end);
-    QTimer::singleShot(0, this, [this] {
-        updateGeometries();
-        viewport()->update();
-    });
 }
 
 void OutlineView::rowsAboutToBeMovedOut(const QModelIndex& parent, int start, int end) {

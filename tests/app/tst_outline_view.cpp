@@ -4,10 +4,13 @@
 #include "core/outline_builder.h"
 #include "main_form_fixture.h"
 
+#include "app/outline_label_editor.h"
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -339,20 +342,29 @@ private slots:
         QTRY_VERIFY(!f.view.viewport()->findChild<QLineEdit*>());
     }
 
-    // A text longer than a line edit's default limit is edited whole, not cut.
+    // A long text is edited whole: nothing cut at a line edit's limit, the pieces it is shown in
+    // join back exactly, and a pasted line break becomes a blank.
     void longTextIsEditedWhole() {
         ViewFixture f;
-        const QString longText(100000, u'x');
+        QString longText;
+        for (int word = 0; longText.size() < 100000; ++word)
+            longText += QStringLiteral("word%1 ").arg(word) +
+                        (word % 500 == 0 ? QStringLiteral("\U0001F600") : QString());
+        longText += QString(3000, u'x'); // and a stretch without blanks
         f.model.setNodeText(f.node("b"), longText);
         f.view.setCurrentIndex(f.model.index(1, 0));
         f.view.edit(f.model.index(1, 0));
-        auto* editor = f.view.viewport()->findChild<QLineEdit*>();
+        auto* editor = f.view.viewport()->findChild<QPlainTextEdit*>();
         QVERIFY(editor);
-        QCOMPARE(editor->text().size(), longText.size());
-        editor->end(false);
+        QCOMPARE(OutlineLabelDelegate::editorText(editor), longText);
+        QVERIFY(editor->document()->blockCount() > 50);
+        editor->moveCursor(QTextCursor::End);
         QTest::keyClicks(editor, QStringLiteral("y"));
+        QApplication::clipboard()->setText(QStringLiteral("two\r\nlines"));
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_F4); // no shortcut, no new line
         QTest::keyClick(editor, Qt::Key_Return);
-        QTRY_COMPARE(f.model.index(1, 0).data().toString(), longText + "y");
+        QTRY_COMPARE(f.model.index(1, 0).data().toString(), longText + "ytwo lines");
     }
 
     // While the editor is open its keys are its own: no menu shortcut acts.
