@@ -60,7 +60,9 @@ NodeId leafInTheMiddle(const Outline& outline) {
 void timeChanges(OutlineModel& model, NodeId leaf, int runs, Figures& figures) {
     std::vector<double> inserts, removes, moves, renames;
     const Outline& outline = model.outline();
-    for (int run = 0; run < runs; ++run) {
+    // The first rounds also fill caches (glyphs, the text pool's first blocks): not timed.
+    constexpr int WarmUp = 10;
+    for (int run = -WarmUp; run < runs; ++run) {
         const NodeId parent = outline.parent(leaf);
         NodeId added = NoNode;
         inserts.push_back(msOf([&] {
@@ -78,10 +80,17 @@ void timeChanges(OutlineModel& model, NodeId leaf, int runs, Figures& figures) {
         model.moveNode(leaf, parent, outline.row(leaf) + 1);
         settle();
         renames.push_back(msOf([&] {
-            model.setNodeText(leaf, QStringLiteral("renamed %1").arg(run));
+            model.setNodeText(leaf, QStringLiteral("renamed %1").arg(run + WarmUp));
             settle();
         }));
     }
+    const auto timed = [](std::vector<double>& values) {
+        values.erase(values.begin(), values.begin() + WarmUp);
+    };
+    timed(inserts);
+    timed(removes);
+    timed(moves);
+    timed(renames);
     figures.insertMs = median(inserts);
     figures.removeMs = median(removes);
     figures.moveMs = median(moves);

@@ -5,6 +5,9 @@
 // Between a label's highlight and its text.
 inline constexpr int LabelPad = 2;
 
+// How far a long text can be scrolled to the side.
+inline constexpr int LabelWidthLimit = 1 << 15;
+
 // Where a shown node's row and its parts lie in the viewport.
 struct OutlineView::RowPlace {
     qsizetype row = -1;

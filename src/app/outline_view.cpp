@@ -13,11 +13,7 @@
 #include <QScrollBar>
 #include <QToolTip>
 
-namespace {
-
-constexpr int LabelWidthLimit = 1 << 15; // how far a long text can be scrolled to the side
-
-} // namespace
+namespace {} // namespace
 
 OutlineView::OutlineView(QWidget* parent) : QAbstractItemView(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -140,6 +136,7 @@ void OutlineView::reset() {
     QAbstractItemView::reset();
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
+    m_contentWidth = 0;
     updateGeometries();
 }
 
@@ -270,24 +267,16 @@ void OutlineView::updateGeometries() {
     verticalScrollBar()->setPageStep(page);
     verticalScrollBar()->setSingleStep(1);
 
-    // The sideways range covers the rows on screen: the widest of them can be read whole. The
-    // rows are counted over the whole height, so that the bar showing or hiding changes nothing.
-    int widest = 0;
-    NodeId id = m_rows.nodeAt(topRow());
-    const int screenful = height() / rowHeight();
-    for (int shown = 0; shown <= screenful && id != NoNode; ++shown, id = m_rows.nextShown(id)) {
-        const int depth = m_model->outline().depth(id);
-        const int labelLeft = (depth + 1) * m_indentation;
-        const RowLabel label =
-            rowLabel(m_model->outline().textUtf8(id), fontMetrics(),
-                     std::min(viewport()->width() + horizontalOffset() - labelLeft, LabelWidthLimit));
-        widest = std::max(widest, labelLeft + label.width + 2 * LabelPad);
-    }
-    horizontalScrollBar()->setRange(
-        0, std::max(0, std::max(widest, horizontalOffset() + 0) - viewport()->width()));
+    setContentWidth(m_contentWidth);
     horizontalScrollBar()->setPageStep(viewport()->width());
     horizontalScrollBar()->setSingleStep(std::max(m_indentation, 8));
     QAbstractItemView::updateGeometries();
+}
+
+void OutlineView::setContentWidth(int width) {
+    m_contentWidth = width;
+    // Never below where the view stands, so that a narrower screenful does not jump sideways.
+    horizontalScrollBar()->setRange(0, std::max(horizontalOffset(), m_contentWidth - viewport()->width()));
 }
 
 int OutlineView::horizontalOffset() const {
@@ -335,6 +324,7 @@ void OutlineView::scrollTo(const QModelIndex& index, ScrollHint hint) {
 
     // Sideways: bring the label's start into view.
     const RowPlace place = placeOf(id, row);
+    setContentWidth(std::max(m_contentWidth, labelRect(id, place).right() + 1 + horizontalOffset()));
     const int labelStart = place.labelLeft + horizontalOffset();
     if (place.buttonLeft < 0 || place.labelLeft > viewport()->width() - 2 * m_indentation)
         horizontalScrollBar()->setValue(std::max(0, labelStart - m_indentation));

@@ -105,7 +105,10 @@ private:
     void select(NodeId id);
     void toggle(NodeId id);
     void stateChanged(); // after an expand or collapse
-    void paintRow(QPainter& painter, NodeId id, const RowPlace& place);
+    // Paints the row; returns the right end of its label, in viewport pixels.
+    int paintRow(QPainter& painter, NodeId id, const RowPlace& place);
+    // The sideways range: enough to read the widest label seen on screen (content pixels).
+    void setContentWidth(int width);
     bool navigate(QKeyEvent* event);
     void cancelDrag();
     void rowsAboutToBeMovedOut(const QModelIndex& parent, int start, int end);
@@ -114,6 +117,7 @@ private:
     OutlineModel* m_model = nullptr;
     VisibleRows m_rows;
     int m_indentation = 24;
+    int m_contentWidth = 0; // the widest row seen on screen, measured as it was painted
     QMenu* m_contextMenu = nullptr;
     std::function<void(const QModelIndex&, const QString&)> m_labelCommitter;
     QPersistentModelIndex m_editing;

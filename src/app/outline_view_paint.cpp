@@ -25,11 +25,17 @@ void OutlineView::paintEvent(QPaintEvent*) {
         return;
     const int page = rowsPerPage();
     qsizetype row = topRow();
+    int widest = 0;
     for (NodeId id = m_rows.nodeAt(row); id != NoNode && row <= topRow() + page; id = m_rows.nextShown(id))
-        paintRow(painter, id, placeOf(id, row++));
+        widest = std::max(widest, paintRow(painter, id, placeOf(id, row++)));
+    // The sideways range follows the rows on screen; set after the paint, not inside it.
+    widest += horizontalOffset();
+    if (widest != m_contentWidth)
+        QMetaObject::invokeMethod(
+            this, [this, widest] { setContentWidth(widest); }, Qt::QueuedConnection);
 }
 
-void OutlineView::paintRow(QPainter& painter, NodeId id, const RowPlace& place) {
+int OutlineView::paintRow(QPainter& painter, NodeId id, const RowPlace& place) {
     const Outline& outline = m_model->outline();
     const int height = rowHeight();
     const int middle = place.top + height / 2;
@@ -65,10 +71,14 @@ void OutlineView::paintRow(QPainter& painter, NodeId id, const RowPlace& place) 
             painter.drawLine(x, box.top() + 2, x, box.bottom() - 2);
     }
 
-    const RowLabel label = labelOf(id, place);
+    // Only the selected row is measured before drawing (for its highlight); the others are
+    // measured by the drawing itself.
     const QModelIndex index = indexOf(id);
     const bool selected = selectionModel() && selectionModel()->isSelected(index);
     const QPalette::ColorGroup group = hasFocus() ? QPalette::Active : QPalette::Inactive;
+    const QByteArrayView text = outline.textUtf8(id);
+    const int room = std::min(viewport()->width() - place.labelLeft, LabelWidthLimit);
+    const RowLabel label = selected ? rowLabel(text, fontMetrics(), room) : rowLabelText(text, room);
     if (selected) {
         QRect marked(place.labelLeft, place.top, label.width + 2 * LabelPad, height);
         painter.fillRect(marked, palette().color(group, QPalette::Highlight));
@@ -78,6 +88,8 @@ void OutlineView::paintRow(QPainter& painter, NodeId id, const RowPlace& place) 
         }
     }
     painter.setPen(palette().color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-    painter.drawText(QRect(place.labelLeft + LabelPad, place.top, label.width + LabelPad, height),
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, label.text);
+    QRect drawn;
+    painter.drawText(QRect(place.labelLeft + LabelPad, place.top, std::max(room, 0) + 4 * height, height),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, label.text, &drawn);
+    return place.labelLeft + drawn.width() + 2 * LabelPad;
 }

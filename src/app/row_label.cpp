@@ -27,9 +27,14 @@ QString decodePrefix(QByteArrayView utf8, qsizetype chars, bool& cut) {
 
 } // namespace
 
-RowLabel rowLabel(QByteArrayView utf8, const QFontMetrics& metrics, int width) {
+RowLabel rowLabelText(QByteArrayView utf8, int width) {
     RowLabel label;
     label.text = decodePrefix(utf8, qsizetype(std::max(width, 0) / NarrowestGlyph) + 8, label.cut);
+    return label;
+}
+
+RowLabel rowLabel(QByteArrayView utf8, const QFontMetrics& metrics, int width) {
+    RowLabel label = rowLabelText(utf8, width);
     label.width = metrics.horizontalAdvance(label.text);
     return label;
 }

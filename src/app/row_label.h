@@ -15,6 +15,8 @@ struct RowLabel {
 
 // `width`: the pixels that can show; the label is laid out at least that far when the text is long.
 RowLabel rowLabel(QByteArrayView utf8, const QFontMetrics& metrics, int width);
+// The same text, not measured (width 0): for painting, which measures as it draws.
+RowLabel rowLabelText(QByteArrayView utf8, int width);
 
 // The text a tooltip shows for a node: the whole text, or its first few thousand characters.
 QString tooltipText(QByteArrayView utf8);
