@@ -7,16 +7,19 @@
 #include "core/med_format.h"
 #include "editing/edit_commands.h"
 #include "editing/outline_display.h"
+#include "editing/view_display.h"
 #include "outline_generator.h"
 #include "platform/prompts.h"
 #include "platform/system_services.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QPlainTextEdit>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -64,16 +67,33 @@ Outline wrappedOutline(qint64 nodes) {
         .outline;
 }
 
+// The commands over the outline, alone or with the real outline view (offscreen, the whole
+// outline expanded) and preview pane following them.
 struct Session {
-    explicit Session(qint64 nodes) { model.replaceOutline(wrappedOutline(nodes)); }
+    Session(qint64 nodes, bool withView) {
+        model.replaceOutline(wrappedOutline(nodes));
+        if (withView) {
+            view = std::make_unique<OutlineView>();
+            view->setModel(&model);
+            view->resize(400, 600);
+            view->show();
+            view->expandSubtree(model.index(0, 0));
+            viewDisplay = std::make_unique<ViewDisplay>(model, *view, preview);
+        }
+        edits = std::make_unique<EditCommands>(
+            model, documents, clock, viewDisplay ? static_cast<OutlineDisplay&>(*viewDisplay) : noDisplay);
+    }
     const Outline& outline() const { return model.outline(); }
 
     OutlineModel model;
     SilentPrompts prompts;
     FixedClock clock;
-    NoDisplay display;
+    NoDisplay noDisplay;
+    QPlainTextEdit preview;
+    std::unique_ptr<OutlineView> view;
+    std::unique_ptr<ViewDisplay> viewDisplay;
     DocumentCommands documents{model, prompts, clock};
-    EditCommands edits{model, documents, clock, display};
+    std::unique_ptr<EditCommands> edits;
 };
 
 // Up to `count` nodes spread over the outline that `fits` accepts.
@@ -135,11 +155,11 @@ NodeId subtreeOfSize(const Outline& outline, qsizetype size) {
 
 using Figures = std::vector<std::pair<std::string, double>>; // row name, time (us), in order
 
-Figures measure(qint64 nodes, int sampleCount) {
+Figures measure(qint64 nodes, int sampleCount, bool withView) {
     Figures figures;
-    Session session(nodes);
+    Session session(nodes, withView);
     const Outline& outline = session.outline();
-    EditCommands& edits = session.edits;
+    EditCommands& edits = *session.edits;
     const auto leaves = [&] {
         return samples(outline, sampleCount, [&](NodeId id) { return isLeaf(outline, id); });
     };
@@ -170,10 +190,9 @@ Figures measure(qint64 nodes, int sampleCount) {
     const auto targets = middles();
     std::size_t next = 0;
     figures.emplace_back("drop on a label", medianUs(leaves(), [&](NodeId id) {
-        edits.Drop(id, DropZone::dzOnNode, targets[next++ % targets.size()]));
-    });
-    figures.emplace_back("delete a leaf", medianUs(leaves(), [&](NodeId id) {
-        edits.Delete(id); }));
+                             edits.Drop(id, DropZone::dzOnNode, targets[next++ % targets.size()]);
+                         }));
+    figures.emplace_back("delete a leaf", medianUs(leaves(), [&](NodeId id) { edits.Delete(id); }));
 
     const NodeId big = subtreeOfSize(outline, nodes / 10);
     const double start = nowUs();
@@ -223,16 +242,17 @@ int main(int argc, char* argv[]) {
         sizes.push_back(size.toLongLong());
     const int sampleCount = std::max(1, parser.value(samplesOption).toInt());
 
-    std::vector<Figures> figures;
+    std::vector<Figures> figures; // per size: the commands alone, then with the view
     std::vector<double> expand;
     for (const qint64 nodes : sizes) {
-        figures.push_back(measure(nodes, sampleCount));
+        figures.push_back(measure(nodes, sampleCount, false));
+        figures.push_back(measure(nodes, sampleCount, true));
         expand.push_back(expandWholeUs(nodes));
     }
 
     std::printf("%-18s", "command");
     for (const qint64 nodes : sizes)
-        std::printf(" %12lld", static_cast<long long>(nodes));
+        std::printf(" %12lld %12s", static_cast<long long>(nodes), "+ view");
     std::printf("\n");
     for (std::size_t row = 0; row < figures.front().size(); ++row) {
         std::printf("%-18s", figures.front()[row].first.c_str());
@@ -241,8 +261,8 @@ int main(int argc, char* argv[]) {
         std::printf("\n");
     }
     std::printf("%-18s", "expand all (F1)");
-    for (const auto& us : expand)
-        std::printf(" %12s", qPrintable(cell(us)));
+    for (const double us : expand)
+        std::printf(" %12s %12s", "", qPrintable(cell(us)));
     std::printf("\n");
     return 0;
 }

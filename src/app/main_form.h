@@ -90,11 +90,11 @@ public:
     void OpenURL1Click();
     void MakeDateStamp1Click();
     void RemoveDateStamp1Click();
-    // The outline's events: selection change, double click, Ctrl+Up/Down/Left (true when the key
-    // was taken), and a drag over the outline, its drop and its end.
+    // The outline's events: selection change, double click, Ctrl+Up/Down/Left, and a drag over
+    // the outline, its drop and its end.
     void tvMedisChange();
     void tvMedisDblClick();
-    bool tvMedisKeyDown(int key);
+    void tvMedisKeyDown(int key);
     void tvMedisDragOver(const OutlineHit& hit);
     void tvMedisDragDrop(const OutlineHit& hit);
     void tvMedisEndDrag();

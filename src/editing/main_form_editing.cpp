@@ -46,7 +46,9 @@ void TMainForm::setUpEditing() {
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] { tvMedisChange(); });
 
     new EventHook(tvMedis, [this](QEvent* event) {
-        return event->type() == QEvent::KeyPress && tvMedisKeyDown(static_cast<QKeyEvent*>(event)->key());
+        if (event->type() == QEvent::KeyPress)
+            tvMedisKeyDown(static_cast<QKeyEvent*>(event)->key());
+        return false;
     });
     // After the view's own double-click handling (opening or closing the node).
     connect(tvMedis, &QAbstractItemView::doubleClicked, this, guarded(&TMainForm::tvMedisDblClick));
@@ -167,24 +169,17 @@ void TMainForm::tvMedisDblClick() {
     InsertInside1Click();
 }
 
-bool TMainForm::tvMedisKeyDown(int key) {
-    // The live state of Ctrl, whatever else is held; the moved node stays selected, so the
-    // view's own Ctrl+arrow handling does not run.
+void TMainForm::tvMedisKeyDown(int key) {
+    // The live state of Ctrl, whatever else is held. The key is not consumed: the view's own
+    // Ctrl+arrow handling follows, which keeps the selection on the moved node.
     if (!(m_platform.keyboard->modifiers() & Qt::ControlModifier))
-        return false;
-    switch (key) {
-    case Qt::Key_Up:
+        return;
+    if (key == Qt::Key_Up)
         MoveSelectedUp();
-        return true;
-    case Qt::Key_Down:
+    else if (key == Qt::Key_Down)
         MoveSelectedDown();
-        return true;
-    case Qt::Key_Left:
+    else if (key == Qt::Key_Left)
         MoveSelectedToParent();
-        return true;
-    default:
-        return false;
-    }
 }
 
 void TMainForm::tvMedisDragOver(const OutlineHit& hit) {

@@ -40,7 +40,7 @@ QRadioButton* radio(QWidget* parent, const char* name, const QString& caption, c
     auto* button = new QRadioButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setToolTip(hint);
-    button->setGeometry(left, 55, 60, 17);
+    button->move(left, 55);
     button->setFocusPolicy(Qt::ClickFocus);
     return button;
 }
@@ -94,8 +94,7 @@ TEditForm::TEditForm(QWidget* parent)
     connect(rbNormal, &QRadioButton::clicked, this, &TEditForm::rbNormalClick);
     connect(rbVariable, &QRadioButton::clicked, this, &TEditForm::rbVariableClick);
 
-    resize(344, 86);
-    applySizeLimits();
+    resize(344, 86); // as designed; the limits on the outer size apply once the frame is known
     edEditValueChange();
 }
 
@@ -194,4 +193,11 @@ void TEditForm::resizeEvent(QResizeEvent* event) {
     edEditValue->setGeometry(8, 19, w - 16, 30);
     bbOk->setGeometry(w - 164, h - 33, 75, 25);
     bbCancel->setGeometry(w - 83, h - 33, 75, 25);
+    // The modes at their designed places, moved right where the font needs more room.
+    int right = 0;
+    for (QRadioButton* mode : {rbWide, rbNormal, rbVariable}) {
+        const int left = std::max(mode->x(), right + 4);
+        mode->setGeometry(left, 55, mode->sizeHint().width(), 17);
+        right = left + mode->width();
+    }
 }

@@ -142,7 +142,9 @@ private slots:
             return !xdotool({"search", "--sync", "--name", "^k\\.med - " + counts + "$"}).isEmpty();
         };
         const auto answer = [&](const QString& text) {
-            QTest::qWait(500); // the dialog takes the keys once it is on screen
+            // The dialog takes the keys once it is on screen.
+            xdotool({"search", "--sync", "--onlyvisible", "--name", "Value.* - Nodrix$"});
+            QTest::qWait(300);
             xdotool({"type", "--delay", "20", text});
             xdotool({"key", "Return"});
         };
@@ -161,8 +163,14 @@ private slots:
         QVERIFY(caption("4ch : 3ins 1ren 0del 0mov - 6 Nodes"));
         xdotool({"key", "End", "Delete"}); // two, the last row
         QVERIFY(caption("5ch : 3ins 1ren 1del 0mov - 5 Nodes"));
-        xdotool({"key", "Home", "ctrl+Down"}); // zero below ALPHA
-        QVERIFY(caption("6ch : 3ins 1ren 1del 1mov - 5 Nodes"));
+        // zero below ALPHA; Ctrl is read from the keyboard's live state, so it stays down until
+        // the move shows
+        xdotool({"key", "Home"});
+        xdotool({"keydown", "ctrl"});
+        xdotool({"key", "Down"});
+        const bool moved = caption("6ch : 3ins 1ren 1del 1mov - 5 Nodes");
+        xdotool({"keyup", "ctrl"});
+        QVERIFY(moved);
         xdotool({"key", "ctrl+s"});
         QTRY_COMPARE_WITH_TIMEOUT(fileBytes(path), bom + "ALPHA\r\n\tbeta\r\n\tone\r\nzero\r\ngamma\r\n",
                                   10000);

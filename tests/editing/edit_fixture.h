@@ -10,6 +10,12 @@
 
 #include <QAbstractItemModelTester>
 
+// The caption of an outline with no file after a title refresh, from its counts on:
+// counted("1ch : 1ins 0ren 0del 0mov - 5 Nodes").
+inline QString counted(const char* counts) {
+    return QStringLiteral("New Med File - ") + QLatin1String(counts);
+}
+
 // What the edit commands asked of the screen, in order: "expand Red", "collapse Blue",
 // "select Green", "select none", "preview Lime".
 struct RecordingDisplay : OutlineDisplay {
