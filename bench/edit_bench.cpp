@@ -35,6 +35,8 @@ public:
     QString openFileName(const FileDialogRequest&) override { return {}; }
     QString saveFileName(const FileDialogRequest&) override { return {}; }
     QString folder(const QString&, const QString&) override { return {}; }
+    std::optional<QFont> font(const QFont&) override { return {}; }
+    std::optional<QColor> colour(const QColor&) override { return {}; }
 };
 
 class FixedClock : public Clock {

@@ -113,30 +113,11 @@ bool OutlineModel::hasChildren(const QModelIndex& parent) const {
     return rowCount(parent) > 0;
 }
 
-namespace {
-
-// A row shows at most this many characters: more than fit across any screen, and few enough that
-// a node of 10 MB is laid out and painted as fast as a short one.
-constexpr qsizetype LongestShownText = 4096;
-
-QString shownText(QByteArrayView utf8) {
-    // Four bytes at most per character: the cut never falls inside the characters kept.
-    QString text = QString::fromUtf8(utf8.first(qMin(utf8.size(), 4 * LongestShownText)));
-    if (text.size() > LongestShownText || utf8.size() > 4 * LongestShownText) {
-        text.truncate(LongestShownText);
-        text += QChar(0x2026); // the ellipsis
-    }
-    return text;
-}
-
-} // namespace
-
 QVariant OutlineModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid())
         return {};
-    if (role == Qt::DisplayRole)
-        return shownText(m_outline.textUtf8(nodeAt(index)));
-    if (role == Qt::EditRole)
+    // The view lays out only the part of a long text that shows; the model hands out all of it.
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
         return m_outline.text(nodeAt(index));
     return {};
 }

@@ -83,29 +83,6 @@ private slots:
         QVERIFY(model.flags(a2) & Qt::ItemIsEditable);
     }
 
-    // A row shows the start of a very long text only; editing and saving see all of it.
-    void longTextsShowTheirStart_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("shown");
-        QTest::newRow("short") << QString(100, u'a') << 100;
-        QTest::newRow("just fits") << QString(4096, u'a') << 4096;
-        QTest::newRow("10 MB") << QString(10 << 20, u'a') << 4097;
-        QTest::newRow("10 MB of 4-byte characters")
-            << QString::fromUtf16(u"\U0001F642").repeated(1 << 20) << 4097;
-    }
-    void longTextsShowTheirStart() {
-        QFETCH(QString, text);
-        OutlineModel model;
-        Outline outline;
-        outline.insert(outline.root(), 0, text);
-        model.replaceOutline(std::move(outline));
-        const QModelIndex row = model.index(0, 0, {});
-        const QString shown = row.data(Qt::DisplayRole).toString();
-        QTEST(int(shown.size()), "shown");
-        QVERIFY(text.startsWith(shown.size() > 4096 ? shown.chopped(1) : shown));
-        QCOMPARE(row.data(Qt::EditRole).toString(), text);
-    }
-
     void inPlaceEditCleansTheText_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
