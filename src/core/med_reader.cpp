@@ -181,8 +181,10 @@ MedReadResult readMedContent(PodArray<char> bytes, const QString& fileName) {
     const bool littleEndian = startsWith(bytes, "\xFF\xFE");
     if (littleEndian || startsWith(bytes, "\xFE\xFF")) {
         const QByteArrayView content(bytes.data() + 2, bytes.size() - 2);
-        QString text =
-            QStringDecoder(littleEndian ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE).decode(content);
+        // After the mark, a U+FEFF is the text's own character: it is kept, not taken for a mark.
+        QString text = QStringDecoder(littleEndian ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                                      QStringDecoder::Flag::ConvertInitialBom)
+                           .decode(content);
         // A lone surrogate or an odd last byte (before any NUL, after which nothing is read) would
         // otherwise turn into replacement characters that the next save writes back.
         const qsizetype nul = text.indexOf(QChar(0));

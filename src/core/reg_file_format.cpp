@@ -181,8 +181,10 @@ private:
         }
         if (bytes.size() % 2 != 0)
             fail(QStringLiteral("a hex(1) string has an odd number of bytes"));
-        QString text =
-            QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+        // Little-endian pairs, taken as they are: a leading U+FEFF is text, not a byte-order mark.
+        QString text(bytes.size() / 2, Qt::Uninitialized);
+        for (qsizetype i = 0; i < text.size(); ++i)
+            text[i] = QChar(char16_t(uchar(bytes[2 * i]) | uchar(bytes[2 * i + 1]) << 8));
         if (text.endsWith(QChar(0)))
             text.chop(1);
         return text;

@@ -143,6 +143,9 @@ private slots:
                                    << QStringList{"0|Ąžuolas", "1|漢字", "2|x"} << ok;
         QTest::newRow("UTF-16 BE") << utf16(QStringLiteral("Ωμέγα\r\tb"), false)
                                    << QStringList{"0|Ωμέγα", "1|b"} << ok;
+        QTest::newRow("UTF-16 text beginning with U+FEFF")
+            << utf16(QStringView(u"\uFEFFa\n\tb").toString(), true)
+            << QStringList{QStringView(u"0|\uFEFFa").toString(), "1|b"} << ok;
         QTest::newRow("UTF-16 with NUL")
             << utf16(QString::fromUtf16(u"a\n\tb\0c", 6), true) << QStringList{"0|a", "1|b"} << nulOn2;
         QTest::newRow("UTF-16 pair, then garbage after NUL")

@@ -32,6 +32,10 @@ private slots:
                                  << "Ñame ✓" << false << "Grüße, ţară, 日本語 😀" << 0u;
         QTest::newRow("line breaks") << "Software\\Nodrix"
                                      << "Multi" << false << "one\r\ntwo\nthree" << 0u;
+        // Found by fuzzing: a leading U+FEFF was taken for a byte-order mark and dropped.
+        QTest::newRow("line break after a leading U+FEFF")
+            << "Software\\Nodrix"
+            << "Mark" << false << QStringView(u"\uFEFFa\nb").toString() << 0u;
         QTest::newRow("empty string") << "Software\\Nodrix"
                                       << "Empty" << false << "" << 0u;
         QTest::newRow("default value") << "Software\\Classes\\.med"
