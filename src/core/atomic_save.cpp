@@ -6,8 +6,6 @@
 
 namespace {
 
-const QString saveAction = QStringLiteral("Cannot save file");
-
 // The reason a device gives for its last error; a device that failed without one still gets a
 // reason the user can act on.
 QString reasonOf(const QIODevice& device) {
@@ -30,22 +28,24 @@ bool writeAll(QIODevice& device, const char* data, qint64 size) {
     return true;
 }
 
-void saveAtomically(const QString& path, const std::function<bool(QIODevice&)>& writeContent) {
+void saveAtomically(const QString& path, const std::function<bool(QIODevice&)>& writeContent,
+                    const QString& action) {
     QSaveFile file(path);
     // Unbuffered: each write reaches the system at once, so a refused byte is seen where it happens
     // with the system's reason, not lost in a buffer flushed while the file is being committed.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw fileFailure(saveAction, path, reasonOf(file));
+        throw fileFailure(action, path, reasonOf(file));
     if (!writeContent(file)) {
         const QString reason = reasonOf(file);
         file.cancelWriting();
-        throw fileFailure(saveAction, path, reason);
+        throw fileFailure(action, path, reason);
     }
     if (!file.commit() || file.error() != QFileDevice::NoError)
-        throw fileFailure(saveAction, path, reasonOf(file));
+        throw fileFailure(action, path, reasonOf(file));
 }
 
-void saveAtomically(const QString& path, QByteArrayView content) {
-    saveAtomically(path,
-                   [content](QIODevice& device) { return writeAll(device, content.data(), content.size()); });
+void saveAtomically(const QString& path, QByteArrayView content, const QString& action) {
+    saveAtomically(
+        path, [content](QIODevice& device) { return writeAll(device, content.data(), content.size()); },
+        action);
 }

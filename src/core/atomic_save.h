@@ -13,8 +13,11 @@ class QIODevice;
 // ("Cannot save file "/x/y.med". No space left on device").
 //
 // `writeContent` writes to the device with writeAll() and returns false when it refused bytes.
-void saveAtomically(const QString& path, const std::function<bool(QIODevice&)>& writeContent);
-void saveAtomically(const QString& path, QByteArrayView content);
+// `action` begins the failure's text.
+void saveAtomically(const QString& path, const std::function<bool(QIODevice&)>& writeContent,
+                    const QString& action = QStringLiteral("Cannot save file"));
+void saveAtomically(const QString& path, QByteArrayView content,
+                    const QString& action = QStringLiteral("Cannot save file"));
 
 // Writes all `size` bytes, going on after a short write, so that a device that takes only part of
 // them (a disk filling up) ends in an error whose reason the device keeps. False on that error.

@@ -1,10 +1,10 @@
 #include "core/ini_file.h"
 
+#include "core/atomic_save.h"
 #include "core/file_failure.h"
 #include "core/legacy_codepage.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <limits>
@@ -153,18 +153,7 @@ IniFile IniFile::readFile(const QString& path) {
 }
 
 void IniFile::writeFile(const QString& path) const {
-    const QString action = QStringLiteral("Cannot create file");
-    const QByteArray bytes = toBytes();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw fileFailure(action, path, file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        throw fileFailure(action, path, reason);
-    }
-    if (!file.commit())
-        throw fileFailure(action, path, file.errorString());
+    saveAtomically(path, toBytes(), QStringLiteral("Cannot create file"));
 }
 
 qsizetype IniFile::sectionIndex(const QString& name) const {
