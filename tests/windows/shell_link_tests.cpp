@@ -3,7 +3,7 @@
 
 #include "platform/win32/program_file.h"
 #include "platform/win32/shell_link.h"
-#include "platform/win32/special_folders.h"
+#include "platform/win32/known_folders.h"
 
 #include <objbase.h>
 #include <shlobj.h>

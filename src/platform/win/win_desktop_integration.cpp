@@ -2,7 +2,7 @@
 
 #include "platform/win32/shell_link.h"
 #include "platform/win32/shell_registration.h"
-#include "platform/win32/special_folders.h"
+#include "platform/win32/known_folders.h"
 
 QString WinDesktopIntegration::defaultInstallFolder() const {
     // The machine's program folder, which is not on C: everywhere.

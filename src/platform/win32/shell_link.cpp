@@ -1,6 +1,6 @@
 #include "platform/win32/shell_link.h"
 
-#include "platform/win32/special_folders.h"
+#include "platform/win32/known_folders.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "platform/win32/special_folders.h"
+#include "platform/win32/known_folders.h"
 
 #include <windows.h>
 
