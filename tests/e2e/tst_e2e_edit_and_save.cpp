@@ -62,6 +62,24 @@ class TestEndToEnd : public QObject {
         return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
     }
 
+    // Writes `bytes` to `path` and starts the program on it under `display`, with the registry
+    // kept in `folder`.
+    bool startOnFile(QProcess& program, const VirtualDisplay& display, const QTemporaryDir& folder,
+                     const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return false;
+        file.close();
+        m_env = QProcessEnvironment::systemEnvironment();
+        m_env.insert("DISPLAY", display.display());
+        m_env.insert("NODRIX_REGISTRY_DIR", folder.filePath("registry"));
+        m_env.remove("QT_QPA_PLATFORM");
+        m_env.remove("NODRIX_BENCH_T0");
+        program.setProcessEnvironment(m_env);
+        program.start(programPath(), {path});
+        return program.waitForStarted();
+    }
+
 private slots:
     void editAndSave() {
         if (QStandardPaths::findExecutable("Xvfb").isEmpty() ||
@@ -72,20 +90,8 @@ private slots:
         QVERIFY(display.start());
         QTemporaryDir folder;
         const QString path = folder.filePath("x.med");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bom + "alpha\r\n\tbeta\r\n");
-        file.close();
-
-        m_env = QProcessEnvironment::systemEnvironment();
-        m_env.insert("DISPLAY", display.display());
-        m_env.insert("NODRIX_REGISTRY_DIR", folder.filePath("registry"));
-        m_env.remove("QT_QPA_PLATFORM");
-        m_env.remove("NODRIX_BENCH_T0");
         QProcess program;
-        program.setProcessEnvironment(m_env);
-        program.start(programPath(), {path});
-        QVERIFY(program.waitForStarted());
+        QVERIFY(startOnFile(program, display, folder, path, bom + "alpha\r\n\tbeta\r\n"));
 
         const QString window = xdotool({"search", "--sync", "--onlyvisible", "--name",
                                         "^x\\.med - 0ch : 0ins 0ren 0del 0mov - 2 Nodes$"});
@@ -120,20 +126,8 @@ private slots:
         QVERIFY(display.start());
         QTemporaryDir folder;
         const QString path = folder.filePath("k.med");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bom + "alpha\r\n\tbeta\r\ngamma\r\n");
-        file.close();
-
-        m_env = QProcessEnvironment::systemEnvironment();
-        m_env.insert("DISPLAY", display.display());
-        m_env.insert("NODRIX_REGISTRY_DIR", folder.filePath("registry"));
-        m_env.remove("QT_QPA_PLATFORM");
-        m_env.remove("NODRIX_BENCH_T0");
         QProcess program;
-        program.setProcessEnvironment(m_env);
-        program.start(programPath(), {path});
-        QVERIFY(program.waitForStarted());
+        QVERIFY(startOnFile(program, display, folder, path, bom + "alpha\r\n\tbeta\r\ngamma\r\n"));
         const QString window = xdotool({"search", "--sync", "--onlyvisible", "--name", "^k\\.med - 0ch"});
         QVERIFY2(!window.isEmpty(), "the main window with the loaded file did not show");
         xdotool({"windowfocus", "--sync", window.section('\n', 0, 0)});
