@@ -81,7 +81,14 @@ TMainForm::TMainForm(Platform& platform, QString commandLineFile, QWidget* paren
     Timer1->start(unsavedWorkInterval);
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() {
+    // The outline and its editor outlive this part of the window while the QWidget part is torn
+    // down: an in-place edit still open then is dropped, and no signal reaches the handlers here.
+    tvMedis->setLabelCommitter([](const QModelIndex&, const QString&) {});
+    tvMedis->disconnect(this);
+    tvMedis->selectionModel()->disconnect(this);
+    m_model->disconnect(this);
+}
 
 void TMainForm::setSecondaryWindows(const SecondaryWindows& windows) {
     m_windows = windows;
